@@ -1,0 +1,16 @@
+#include "kestrava.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Kestrava");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Kestrava kestrava;
+    QObject::connect(&kestrava, &Kestrava::finished, &app, [] { QApplication::exit(0); },
+                     Qt::QueuedConnection);
+    kestrava.start();
+    return app.exec();
+}

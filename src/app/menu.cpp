@@ -1,0 +1,163 @@
+#include "menu.h"
+
+#include "ui/picture.h"
+#include "ui/toolwindow.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// One item of the menu bar; "-" as caption is a separator.
+struct MenuNode {
+    const char *name;
+    const char *caption;
+    std::vector<MenuNode> children = {};
+};
+
+const std::vector<MenuNode> &menuTree()
+{
+    static const std::vector<MenuNode> tree = {
+        {"Redresseur", "Redresseur     ", {
+            {"RedMonophase", "Monophasé (double alternance)", {
+                {"MonoDoubleNonCommande", "Non Commandé"},
+                {"MonoDoubleCommande", "Commandé", {
+                    {"Symetrique", "Pont Mixte Symétrique"},
+                    {"Asymetrique", "Pont Mixte Asymétrique"},
+                    {"MonoToutThyristors", "Pont Tout Thyristors"},
+                }},
+            }},
+            {"RedTriphase", "Triphasé    ", {
+                {"TriSimpleAlternance", "Simple Alternance", {
+                    {"TriSimpleNonCommande", "Non Commandé"},
+                    {"TriSimpleCommande", "Commandé"},
+                }},
+                {"TriDoubleAlternance", "Double Alternance", {
+                    {"TriDoubleNonCommande", "Non Commandé"},
+                    {"TriDoubleCommande", "Commandé", {
+                        {"PontMixte", "Pont Mixte"},
+                        {"TriToutThyristors", "Pont Tout Thyristors"},
+                    }},
+                }},
+            }},
+            {"separ1", "-"},
+            {"InformationRedresseur", "Informations"},
+        }},
+        {"Gradateur", "Gradateur    ", {
+            {"AnglePhase", "Angle de phase", {
+                {"Monophase", "Monophasé"},
+                {"Triphase", "Triphasé"},
+            }},
+            {"TrainOnde", "Train d'ondes"},
+            {"Cycloconvertisseur", "Cycloconvertisseur"},
+            {"separ2", "-"},
+            {"InformationGradateur", "Informations"},
+        }},
+        {"Hacheur", "Hacheur    ", {
+            {"Serie", "Série (dévolteur)"},
+            {"Parallele", "Parallèle (survolteur)"},
+            {"Reversible", "Réversible"},
+            {"separ3", "-"},
+            {"InformationHacheur", "Informations"},
+        }},
+        {"Onduleur", "Onduleur     ", {
+            {"Tension", "de tension"},
+            {"Courant", "de courant"},
+            {"MLI", "à modulation de largeur d'impulsion"},
+            {"separ4", "-"},
+            {"InformationOnduleur", "Informations"},
+        }},
+        {"Apropos", "A propos...     "},
+        {"Quitte", "Sortie du programme"},
+    };
+    return tree;
+}
+
+// Captions are shown as written: '&' is not a mnemonic here.
+QString plainCaption(const char *caption) { return QString::fromUtf8(caption).replace("&", "&&"); }
+
+} // namespace
+
+Menu::Menu(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName("Menu");
+    setWindowTitle(mainCaption());
+    setWindowIcon(windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *client = new QWidget(this);
+    client->setObjectName("MenuClient");
+    client->setFixedSize(640, 441);
+    QPalette p = client->palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    client->setPalette(p);
+    client->setAutoFillBackground(true);
+    createPicture(client, "main-power-semiconductors", "Picture1", 8, 8);
+    setCentralWidget(client);
+
+    QMenuBar *bar = menuBar();
+    bar->setNativeMenuBar(false);
+    std::function<void(QMenu *, const MenuNode &)> addNode = [&](QMenu *parentMenu, const MenuNode &node) {
+        const QString name = QString::fromLatin1(node.name);
+        if (QString::fromUtf8(node.caption) == "-") {
+            QAction *separator = parentMenu->addSeparator();
+            separator->setObjectName(name);
+            return;
+        }
+        if (node.children.empty()) {
+            QAction *action = parentMenu->addAction(plainCaption(node.caption));
+            action->setObjectName(name);
+            connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
+            return;
+        }
+        QMenu *sub = parentMenu->addMenu(plainCaption(node.caption));
+        sub->setObjectName(name);
+        sub->menuAction()->setObjectName(name);
+        for (const MenuNode &child : node.children)
+            addNode(sub, child);
+    };
+    for (const MenuNode &top : menuTree()) {
+        const QString name = QString::fromLatin1(top.name);
+        if (top.children.empty()) {
+            QAction *action = bar->addAction(plainCaption(top.caption));
+            action->setObjectName(name);
+            connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
+            continue;
+        }
+        QMenu *menu = bar->addMenu(plainCaption(top.caption));
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        connect(menu, &QMenu::aboutToShow, this, [this, name] { emit titleOpened(name); });
+        for (const MenuNode &child : top.children)
+            addNode(menu, child);
+    }
+    setFixedSize(sizeHint());
+    centre();
+}
+
+QString Menu::mainCaption() { return QString(48, QLatin1Char(' ')) + "Kestrava"; }
+
+QAction *Menu::item(const QString &name) const
+{
+    const auto actions = findChildren<QAction *>(name);
+    for (QAction *action : actions)
+        if (!action->isSeparator() || name.startsWith("separ"))
+            return action;
+    return nullptr;
+}
+
+void Menu::centre()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.topLeft() + ToolWindow::centredPosition(area.size(), size(), Centring::Middle));
+}

@@ -1,0 +1,96 @@
+#include "studyregistry.h"
+
+#include "rectifiers/rectifierstudies.h"
+#include "ui/studywindow.h"
+
+void StudyRegistry::addWindow(StudyWindowType type)
+{
+    for (StudyWindowType &known : m_windows) {
+        if (known.name == type.name) {
+            known = std::move(type);
+            return;
+        }
+    }
+    m_windows.append(std::move(type));
+}
+
+void StudyRegistry::addEntry(StudyEntry entry)
+{
+    for (StudyEntry &known : m_entries) {
+        if (known.menuItem == entry.menuItem) {
+            known = std::move(entry);
+            return;
+        }
+    }
+    m_entries.append(std::move(entry));
+}
+
+const StudyWindowType *StudyRegistry::window(const QString &name) const
+{
+    for (const StudyWindowType &type : m_windows)
+        if (type.name == name)
+            return &type;
+    return nullptr;
+}
+
+const StudyEntry *StudyRegistry::entry(const QString &menuItem) const
+{
+    for (const StudyEntry &e : m_entries)
+        if (e.menuItem == menuItem)
+            return &e;
+    return nullptr;
+}
+
+namespace {
+
+// The studies whose windows are still to come: they open an empty window
+// with the study's caption.
+void registerEmptyStudies(StudyRegistry &registry)
+{
+    struct Pending {
+        const char *item;
+        const char *window;
+        const char *caption;
+    };
+    static const Pending pending[] = {
+        {"Monophase", "Grad", "Gradateur Monophasé (Commande par angle de phase)"},
+        {"Triphase", "Grad", "Gradateur Triphasé (Commande par angle de phase)"},
+        {"TrainOnde", "TrainImp", "Gradateur Monophasé (Commande par train d'ondes)"},
+        {"Cycloconvertisseur", "TrainImp", "Cycloconvertisseur"},
+        {"Serie", "Hach", "Hacheur série (dévolteur)"},
+        {"Parallele", "Hach", "Hacheur parallèle (survolteur)"},
+        {"Reversible", "Hach", "Hacheur réversible"},
+        {"Tension", "Ondul", "Onduleur de tension"},
+        {"Courant", "Ondul", "Onduleur de courant"},
+        {"MLI", "Ondul", "Onduleur à modulation de largeur d'impulsion"},
+    };
+    for (const char *name : {"Grad", "Hach", "Ondul", "TrainImp"}) {
+        const QString windowName = QString::fromLatin1(name);
+        registry.addWindow({windowName, [windowName] { return new StudyWindow(windowName); }});
+    }
+    for (const Pending &p : pending) {
+        const QString caption = QString::fromUtf8(p.caption);
+        registry.addEntry({QString::fromLatin1(p.item), QString::fromLatin1(p.window),
+                           [caption](StudyWindow &window) {
+                               window.RazImage();
+                               window.setCaption(caption);
+                               window.showStudy(true);
+                           }});
+    }
+}
+
+StudyRegistry buildRegistry()
+{
+    StudyRegistry registry;
+    registerEmptyStudies(registry);
+    registerRectifierStudies(registry);
+    return registry;
+}
+
+} // namespace
+
+const StudyRegistry &studyRegistry()
+{
+    static const StudyRegistry registry = buildRegistry();
+    return registry;
+}

@@ -1,0 +1,42 @@
+// How the study windows plug into the program: each family of studies names
+// its windows and the menu entries that set them up. The main window only
+// looks entries up here, so a new family needs no change elsewhere.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class StudyWindow;
+
+struct StudyEntry {
+    QString menuItem;   // name of the menu item, e.g. "MonoToutThyristors"
+    QString window;     // name of the window it sets up, e.g. "Mono"
+    // Resets the window, sets the study up, draws, shows it and puts the focus
+    // where the study wants it.
+    std::function<void(StudyWindow &)> open;
+};
+
+struct StudyWindowType {
+    QString name;
+    std::function<StudyWindow *()> create;
+};
+
+class StudyRegistry {
+public:
+    void addWindow(StudyWindowType type);
+    void addEntry(StudyEntry entry);
+
+    const StudyWindowType *window(const QString &name) const;
+    const StudyEntry *entry(const QString &menuItem) const;
+    const QList<StudyEntry> &entries() const { return m_entries; }
+
+private:
+    QList<StudyWindowType> m_windows;
+    QList<StudyEntry> m_entries;
+};
+
+// Every family of studies, registered; windows and entries not provided by a
+// family open an empty study window.
+const StudyRegistry &studyRegistry();

@@ -1,0 +1,201 @@
+#include "rectifierwindow.h"
+
+#include "core/rounding.h"
+#include "core/sharedstate.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/valeur.h"
+
+#include <QLabel>
+
+const QString RectifierWindow::CalculCaption = QStringLiteral("Calcul de la valeur moyenne de la tension Uc");
+const QString RectifierWindow::ResultHeading = QStringLiteral("Valeur moyenne de la tension Uc :");
+
+namespace {
+const QString DelayToolTip =
+    QStringLiteral("Réglage du retard à l'amorçage du redresseur commandé");
+const QString StepToolTip =
+    QStringLiteral("Valeur des bonds de réglage du retard à l'amorçage du redresseur commandé");
+
+// The picture a schematic control shows.
+QString pictureKeyOf(const QString &control)
+{
+    for (const PictureInfo &info : pictureCatalogue()) {
+        const QStringList controls = QString::fromLatin1(info.controls).split(' ', Qt::SkipEmptyParts);
+        if (controls.contains(control))
+            return QString::fromLatin1(info.key);
+    }
+    return {};
+}
+} // namespace
+
+RectifierWindow::RectifierWindow(const QString &name, const RectifierLayout &layout, QWidget *parent)
+    : StudyWindow(name, parent)
+{
+    m_frame1 = makeFrame(this, "Frame1", QString::fromUtf8("Schéma du montage"), QRect(0, 8, 169, 273));
+    m_frame1->setToolTip(QString::fromUtf8("Schéma du montage"));
+
+    m_frameBond = makeFrame(this, "FrameBond", "Bonds de : ", QRect(176, 8, 113, 57));
+    m_frameBond->setToolTip(StepToolTip);
+    m_frameBond->setVisible(false);
+    m_bpMoinsBond = makeStepButton(m_frameBond, "BPMoinsBond", "-", QPoint(8, 24));
+    m_bpPlusBond = makeStepButton(m_frameBond, "BPPlusBond", "+", QPoint(80, 24));
+    QFrame *frame6 = makeDisplayFrame(m_frameBond, "Frame6", QRect(32, 24, 49, 25));
+    m_textBond = makeDisplayBox(frame6, "TextBond", QRect(0, 0, 49, 33), Qt::AlignHCenter, false);
+
+    m_frameRetard = makeFrame(this, "FrameRetard", QString::fromUtf8("Retard à l'amorçage"), QRect(176, 72, 113, 57));
+    m_frameRetard->setToolTip(DelayToolTip);
+    m_frameRetard->setVisible(false);
+    m_bpMoins = makeStepButton(m_frameRetard, "BPMoins", "-", QPoint(8, 24));
+    m_bpPlus = makeStepButton(m_frameRetard, "BPPlus", "+", QPoint(80, 24));
+    QFrame *frame3 = makeDisplayFrame(m_frameRetard, "Frame3", QRect(32, 24, 49, 25));
+    m_textAngle = makeDisplayBox(frame3, "TextAngle", QRect(0, 0, 49, 33), Qt::AlignHCenter, false);
+    for (DisplayBox *box : {m_textBond, m_textAngle}) {
+        box->setColours(Qt::black, Qt::white);
+        box->setFont(Fonts::sansSerif(8.25));
+    }
+
+    QFrame *frame5 = makeDisplayFrame(this, "Frame5", layout.commentFrame);
+    m_textCommentaire = makeDisplayBox(frame5, "TextCommentaire", layout.commentBox, Qt::AlignHCenter, true);
+    m_textCommentaire->setColours(QColor(128, 0, 128), QColor(192, 192, 192));
+    m_textCommentaire->setText(" \r\n");
+
+    m_calcul = makeButton(this, "Calcul", "Calcul", QRect(216, 320, 73, 33));
+    m_calcul->setToolTip(CalculCaption);
+
+    QGroupBox *frame7 = makeFrame(this, "Frame7", "Valeur moyenne de la tension", QRect(0, 288, 209, 65));
+    QFrame *frame2 = makeDisplayFrame(frame7, "Frame2", QRect(8, 16, 193, 41));
+    m_textValeur = makeDisplayBox(frame2, "TextValeur", layout.valueBox, Qt::AlignHCenter, true);
+    m_textValeur->setColours(Qt::black, QColor(192, 192, 192));
+    m_textValeur->setToolTip("Valeur moyenne de la tension de sortie du redresseur");
+
+    QFrame *frame4 = makeDisplayFrame(this, "Frame4", QRect(0, 360, 281, 17));
+    m_textConduction = makeDisplayBox(frame4, "TextConduction", QRect(8, 0, 265, 13), Qt::AlignLeft, false);
+    m_textConduction->setMargin(0);
+    m_textConduction->setColours(QColor(128, 0, 128), QColor(192, 192, 192));
+    m_textConduction->setText(QString::fromUtf8("Le redresseur est supposé être en conduction continue."));
+
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName("Label1");
+    m_label1->setGeometry(296, 8, 329, 369);
+    m_label1->setFrameShape(QFrame::Box);
+    m_label1->setToolTip("Oscillogrammes");
+    m_label1->setAttribute(Qt::WA_TranslucentBackground);
+    m_label1->lower();
+
+    connect(m_bpPlus, &QPushButton::clicked, this, &RectifierWindow::BPPlus_Click);
+    connect(m_bpMoins, &QPushButton::clicked, this, &RectifierWindow::BPMoins_Click);
+    connect(m_bpPlusBond, &QPushButton::clicked, this, &RectifierWindow::BPPlusBond_Click);
+    connect(m_bpMoinsBond, &QPushButton::clicked, this, &RectifierWindow::BPMoinsBond_Click);
+    connect(imprimer(), &QPushButton::clicked, this, &RectifierWindow::Imprimer_Click);
+    connect(m_calcul, &QPushButton::clicked, this, [this] { Calcul_Click(); });
+}
+
+void RectifierWindow::addSchematic(const QString &name, const QString &toolTip)
+{
+    Picture *picture = createPicture(m_frame1, pictureKeyOf(name), name, 8, 16);
+    picture->setToolTip(toolTip);
+    picture->setVisible(false);
+    m_schematics.insert(name, picture);
+    m_schematicOrder.append(name);
+}
+
+void RectifierWindow::hideSchematics()
+{
+    for (const QString &name : m_schematicOrder)
+        m_schematics.value(name)->setVisible(false);
+}
+
+void RectifierWindow::showSchematic(const QString &name)
+{
+    if (Picture *picture = m_schematics.value(name))
+        picture->setVisible(true);
+}
+
+void RectifierWindow::swapSchematic(const QString &from, const QString &to)
+{
+    Picture *shown = m_schematics.value(from);
+    if (shown && shown->isVisibleTo(this)) {
+        shown->setVisible(false);
+        showSchematic(to);
+    }
+}
+
+QString RectifierWindow::lines(const QStringList &lines) { return lines.join("\r\n"); }
+
+void RectifierWindow::setUpControlledDelay()
+{
+    m_textAngle->setText(QString::fromUtf8("x = 90°"));
+    m_textBond->setText(QString::fromUtf8("10°"));
+    m_frameBond->setVisible(true);
+    m_frameRetard->setVisible(true);
+    EP.Reglage = 90;
+    EP.AnglePixel = anglePixelOf(EP.Reglage);
+    EP.Bond = 10;
+}
+
+void RectifierWindow::setUpNoDelay()
+{
+    EP.Reglage = 0;
+    EP.AnglePixel = anglePixelOf(EP.Reglage);
+}
+
+void RectifierWindow::changeDelay(double signedStep)
+{
+    surface().clear();
+    EP.Reglage = EP.Reglage + signedStep;
+    // Each button guards its own end of the range only.
+    if (signedStep > 0 && EP.Reglage > 170)
+        EP.Reglage = 170;
+    if (signedStep < 0 && EP.Reglage < 0)
+        EP.Reglage = 0;
+    m_textAngle->setText("x = " + localNumber(EP.Reglage) + QString::fromUtf8("°"));
+    EP.AnglePixel = anglePixelOf(EP.Reglage);
+    Commentaire();
+    setFocusIfVisible(imprimer());
+}
+
+void RectifierWindow::changeStep(int delta)
+{
+    EP.Bond = EP.Bond + delta;
+    if (delta > 0 && EP.Bond > 30)
+        EP.Bond = 30;
+    if (delta < 0 && EP.Bond < 1)
+        EP.Bond = 1;
+    m_textBond->setText(localNumber(EP.Bond) + QString::fromUtf8("°"));
+    setFocusIfVisible(imprimer());
+}
+
+void RectifierWindow::BPPlus_Click() { changeDelay(EP.Bond); }
+void RectifierWindow::BPMoins_Click() { changeDelay(-EP.Bond); }
+void RectifierWindow::BPPlusBond_Click() { changeStep(+1); }
+void RectifierWindow::BPMoinsBond_Click() { changeStep(-1); }
+
+void RectifierWindow::Imprimer_Click()
+{
+    // The step frame comes back only if it was there: diode studies keep it hidden.
+    const bool bondWasVisible = m_frameBond->isVisibleTo(this);
+    QList<QWidget *> hide = {imprimer()};
+    if (bondWasVisible)
+        hide.append(m_frameBond);
+    hide.append({m_bpMoins, m_bpPlus, m_calcul});
+    printHiding(this, hide, hide);
+}
+
+void RectifierWindow::runCalculator(const QString &voltagePrompt, const QString &delayPrompt, bool asksDelay,
+                                    const std::function<double(double, double)> &formula)
+{
+    const std::optional<double> voltage = askValue(CalculCaption, {voltagePrompt, "400", 50, 1000});
+    if (!voltage)
+        return;
+    double radians = 0;
+    if (asksDelay) {
+        const std::optional<double> delay = askValue(CalculCaption, {delayPrompt, "90", 0, 180});
+        if (!delay)
+            return;
+        radians = *delay * EP.Pi / 180;
+    }
+    showResult(CalculCaption, ResultHeading, Fix(formula(*voltage, radians)));
+    setFocusIfVisible(imprimer());
+}

@@ -1,0 +1,84 @@
+#include "controls.h"
+
+#include "fonts.h"
+
+DisplayBox::DisplayBox(QWidget *parent)
+    : QLabel(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setMargin(2);
+}
+
+void DisplayBox::setText(const QString &text)
+{
+    m_text = text;
+    QLabel::setText(screenText(text));
+}
+
+void DisplayBox::setColours(QColor text, QColor background)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Window, background);
+    setPalette(p);
+}
+
+QString screenText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return out;
+}
+
+QFrame *makeDisplayFrame(QWidget *parent, const QString &name, QRect geometry)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setGeometry(geometry);
+    frame->setFocusPolicy(Qt::NoFocus);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+DisplayBox *makeDisplayBox(QWidget *frame, const QString &name, QRect geometry,
+                           Qt::Alignment alignment, bool multiLine)
+{
+    auto *box = new DisplayBox(frame);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setAlignment(alignment | Qt::AlignTop);
+    box->setWordWrap(multiLine);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, QColor(192, 192, 192));
+    button->setPalette(p);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton *makeStepButton(QWidget *parent, const QString &name, const QString &caption, QPoint at)
+{
+    QPushButton *button = makeButton(parent, name, caption, QRect(at, QSize(25, 25)));
+    button->setFont(Fonts::sansSerif(18, true));
+    return button;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    return frame;
+}

@@ -1,0 +1,37 @@
+// Small factories for the controls of the windows: every control carries its
+// name as objectName and takes its place in client coordinates.
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+// A text box the program writes and the user can neither edit nor focus: a
+// text box inside a disabled, borderless frame. Texts keep their "\r\n" line
+// breaks; text() gives them back as written.
+class DisplayBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit DisplayBox(QWidget *parent = nullptr);
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+
+    void setColours(QColor text, QColor background);
+
+private:
+    QString m_text;
+};
+
+// A borderless frame holding a display box: it clips the box and keeps input away.
+QFrame *makeDisplayFrame(QWidget *parent, const QString &name, QRect geometry);
+DisplayBox *makeDisplayBox(QWidget *frame, const QString &name, QRect geometry,
+                           Qt::Alignment alignment, bool multiLine);
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
+// The "-" and "+" buttons of the setting frames, in bold 18-point type.
+QPushButton *makeStepButton(QWidget *parent, const QString &name, const QString &caption, QPoint at);
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
+
+// "\r\n" line breaks as the screen wants them.
+QString screenText(const QString &text);

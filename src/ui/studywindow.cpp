@@ -1,0 +1,42 @@
+#include "studywindow.h"
+
+#include "controls.h"
+#include "picture.h"
+#include "printing.h"
+
+#include <QPushButton>
+
+StudyWindow::StudyWindow(const QString &name, QWidget *parent)
+    : ToolWindow(name, QSize(629, 381), WindowStyle::Tool, Centring::Upper, parent)
+{
+    setCaption("Kestrava");
+    m_imprimer = makeButton(this, "Imprimer", QString(), QRect(232, 280, 41, 33));
+    m_imprimer->setIcon(printerIcon());
+    m_imprimer->setIconSize(QSize(32, 32));
+    m_imprimer->setToolTip("Imprimer");
+}
+
+void StudyWindow::RazImage() { surface().clear(); }
+
+void StudyWindow::Commentaire() {}
+
+void StudyWindow::placeImprimer(QRect geometry) { m_imprimer->setGeometry(geometry); }
+
+void StudyWindow::showStudy(bool focusOnImprimer)
+{
+    show();
+    raise();
+    activateWindow();
+    if (focusOnImprimer)
+        setFocusIfVisible(m_imprimer);
+}
+
+void StudyWindow::printHiding(QWidget *window, const QList<QWidget *> &hide,
+                              const QList<QWidget *> &showAfter)
+{
+    for (QWidget *control : hide)
+        control->setVisible(false);
+    printWindowImage(window); // a missing or failing printer is ignored
+    for (QWidget *control : showAfter)
+        control->setVisible(true);
+}

@@ -1,0 +1,36 @@
+// The base of the six study windows: a fixed 629 x 381 tool window, centred a
+// third of the way down the screen, with its "Imprimer" button. Each window
+// adds its controls and its routines RazImage, Commentaire and the drawings.
+#pragma once
+
+#include "toolwindow.h"
+
+#include <QList>
+
+class QPushButton;
+
+class StudyWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit StudyWindow(const QString &name, QWidget *parent = nullptr);
+
+    // Reset before a study is set up. The default only clears the drawing.
+    virtual void RazImage();
+    // Commentary and redraw for the current caption and setting.
+    virtual void Commentaire();
+
+    QPushButton *imprimer() const { return m_imprimer; }
+
+    // Shows the window (bringing it to the front) and, if asked, puts the
+    // focus on Imprimer.
+    void showStudy(bool focusOnImprimer);
+
+protected:
+    void placeImprimer(QRect geometry);
+    // Hides the given controls, prints the window's image, shows the others.
+    static void printHiding(QWidget *window, const QList<QWidget *> &hide,
+                            const QList<QWidget *> &showAfter);
+
+private:
+    QPushButton *m_imprimer;
+};

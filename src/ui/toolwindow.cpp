@@ -1,0 +1,66 @@
+#include "toolwindow.h"
+
+#include "fonts.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+ToolWindow::ToolWindow(const QString &name, QSize clientSize, WindowStyle style, Centring centring,
+                       QWidget *parent)
+    : QWidget(parent)
+    , m_surface(this)
+    , m_centring(centring)
+{
+    setObjectName(name);
+    setFont(Fonts::windowDefault());
+    m_surface.setFont(font());
+    setFixedSize(clientSize);
+    if (style == WindowStyle::Tool) {
+        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    }
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setBackground(QColor(192, 192, 192));
+    centre();
+}
+
+void ToolWindow::setBackground(QColor colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void ToolWindow::setFocusIfVisible(QWidget *control)
+{
+    if (control && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+QPoint ToolWindow::centredPosition(QSize screen, QSize window, Centring centring)
+{
+    const double left = (screen.width() - window.width()) / 2.0;
+    const double divisor = centring == Centring::Middle ? 2.0 : 1.5;
+    const double top = (screen.height() - window.height()) / divisor;
+    return {static_cast<int>(left), static_cast<int>(top)};
+}
+
+void ToolWindow::centre()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.topLeft() + centredPosition(area.size(), size(), m_centring));
+}
+
+void ToolWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_surface.paint(painter);
+}

@@ -1,0 +1,50 @@
+// The base of every window: a fixed client area of the given size, a
+// background colour, a persistent drawing surface painted under the child
+// controls, and centring on the screen when the window is created.
+#pragma once
+
+#include "drawingsurface.h"
+
+#include <QWidget>
+
+enum class WindowStyle {
+    Tool,      // small caption, no close/minimise/maximise, no taskbar entry
+    Main,      // ordinary fixed caption bar
+};
+
+// How the window is placed vertically at load: the dialogs and the main window
+// halfway down the free space, the study windows a third of the way.
+enum class Centring {
+    Middle,    // top = (screen height - height) / 2
+    Upper,     // top = (screen height - height) / 1.5
+};
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    ToolWindow(const QString &name, QSize clientSize, WindowStyle style, Centring centring,
+               QWidget *parent = nullptr);
+
+    DrawingSurface &surface() { return m_surface; }
+    const DrawingSurface &surface() const { return m_surface; }
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    void setBackground(QColor colour);
+
+    // Puts the keyboard focus on a control if it can take it (it must be shown).
+    static void setFocusIfVisible(QWidget *control);
+
+    // Where the window goes on a screen of the given size.
+    static QPoint centredPosition(QSize screen, QSize window, Centring centring);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void centre();
+
+    DrawingSurface m_surface;
+    Centring m_centring;
+};
