@@ -27,5 +27,12 @@ QFont serif(double points, bool bold)
     return make(QStringList{"Liberation Serif", "Times New Roman", "DejaVu Serif"}, points, bold);
 }
 
-QFont windowDefault() { return sansSerif(8.25); }
+// MS Sans Serif 8.25 is narrower than Arial at the same height: Liberation
+// Sans one pixel smaller takes about the same room.
+QFont windowDefault()
+{
+    QFont font = sansSerif(8.25);
+    font.setPixelSize(10);
+    return font;
+}
 } // namespace Fonts

@@ -31,12 +31,25 @@ void StudyWindow::showStudy(bool focusOnImprimer)
         setFocusIfVisible(m_imprimer);
 }
 
+namespace {
+std::function<void(QWidget *)> &printHook()
+{
+    static std::function<void(QWidget *)> hook;
+    return hook;
+}
+} // namespace
+
+void StudyWindow::setPrintHook(std::function<void(QWidget *)> hook) { printHook() = std::move(hook); }
+
 void StudyWindow::printHiding(QWidget *window, const QList<QWidget *> &hide,
                               const QList<QWidget *> &showAfter)
 {
     for (QWidget *control : hide)
         control->setVisible(false);
-    printWindowImage(window); // a missing or failing printer is ignored
+    if (printHook())
+        printHook()(window);
+    else
+        printWindowImage(window); // a missing or failing printer is ignored
     for (QWidget *control : showAfter)
         control->setVisible(true);
 }

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QPushButton;
 
 class StudyWindow : public ToolWindow {
@@ -24,6 +26,10 @@ public:
     // Shows the window (bringing it to the front) and, if asked, puts the
     // focus on Imprimer.
     void showStudy(bool focusOnImprimer);
+
+    // Replaces the printer, for tests and tools: the function receives the
+    // window at the moment it would be printed. nullptr: the real printer.
+    static void setPrintHook(std::function<void(QWidget *)> hook);
 
 protected:
     void placeImprimer(QRect geometry);

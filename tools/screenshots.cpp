@@ -1,0 +1,67 @@
+// Writes the screenshots of the documentation: the splash window, the main
+// window, the information window and two studies, as they are on screen.
+//
+//   screenshots DIR
+#include "app/debut.h"
+#include "app/kestrava.h"
+#include "app/menu.h"
+#include "core/sharedstate.h"
+#include "ui/message.h"
+#include "ui/printing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTextStream>
+
+namespace {
+bool save(QWidget *window, const QString &path)
+{
+    const QImage image = window->grab().toImage();
+    if (!image.save(path)) {
+        QTextStream(stderr) << "screenshots: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+void press(QWidget *window, const char *button, int times)
+{
+    auto *b = window->findChild<QPushButton *>(button);
+    for (int i = 0; b && i < times; ++i)
+        b->click();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: screenshots DIR\n";
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    Kestrava app;
+    app.start();
+    bool ok = save(app.debut(), dir.filePath("splash.png"));
+    app.loadWindows();
+    ok = save(app.menu(), dir.filePath("main-window.png")) && ok;
+
+    app.choose("InformationRedresseur");
+    ok = save(app.message(), dir.filePath("information.png")) && ok;
+
+    // The fully controlled single-phase bridge at x = 120 degrees.
+    app.choose("MonoToutThyristors");
+    press(app.window("Mono"), "BPPlusBond", 20);
+    press(app.window("Mono"), "BPPlus", 1);
+    ok = save(app.window("Mono"), dir.filePath("mono-thyristors-120.png")) && ok;
+
+    // The six-thyristor three-phase bridge at x = 30 degrees.
+    app.choose("TriToutThyristors");
+    press(app.window("Tri"), "BPPlusBond", 20);
+    press(app.window("Tri"), "BPMoins", 2);
+    ok = save(app.window("Tri"), dir.filePath("tri-thyristors-30.png")) && ok;
+    return ok ? 0 : 1;
+}
