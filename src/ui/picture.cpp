@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 // The pictures are compiled into the static GUI library; the resource has to
@@ -39,11 +41,26 @@ const PictureInfo *findPicture(const QString &key)
     return nullptr;
 }
 
+QPixmap renderIcon(const char *key, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(picturePath(QLatin1String(key)));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(image.rect()));
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+// An icon from its two drawings: the simplified one for 16 pixels, the full
+// one for 32 pixels and, on high-density screens, for 64.
 QIcon iconFromPictures(const char *large, const char *small)
 {
     QIcon icon;
-    icon.addFile(picturePath(QLatin1String(large)), QSize(32, 32));
-    icon.addFile(picturePath(QLatin1String(small)), QSize(16, 16));
+    icon.addPixmap(renderIcon(small, 16));
+    icon.addPixmap(renderIcon(large, 32));
+    icon.addPixmap(renderIcon(large, 64));
     return icon;
 }
 
