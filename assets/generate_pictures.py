@@ -6,6 +6,7 @@ dark-grey devices, blue voltage arrows and red current arrows. Each schematic
 is laid out by hand in pixel coordinates from the symbols defined below.
 
 Run from anywhere:  python3 assets/generate_pictures.py
+It also writes the application icon desktop/kestrava.svg.
 """
 
 import math
@@ -363,6 +364,7 @@ def p3(key, device, load_label="récepteur"):
         s.terminal(14, y, str(i + 1), -8)
     s.wire((bus_x, lines[0]), (bus_x, load_y), (111, load_y))
     s.junction(bus_x, lines[1])
+    s.junction(bus_x, lines[2])
     s.wire((14, n_y), (59, n_y))
     s.terminal(14, n_y, "N", -8)
     for y in lines:
@@ -405,8 +407,9 @@ def pd3(key, left_kind, right_kind, load_label="récepteur"):
         s.junction(x, y)
     s.wire((neg_x, rows[0]), (neg_x, load_y), (59, load_y))
     s.wire((pos_x, rows[0]), (pos_x, load_y), (111, load_y))
-    s.junction(neg_x, rows[1])
-    s.junction(pos_x, rows[1])
+    for y in rows[1:]:
+        s.junction(neg_x, y)
+        s.junction(pos_x, y)
     for y in rows:
         s.diode(30, y, "right", gate=(left_kind == "T"))
         s.diode(120, y, "right", gate=(right_kind == "T"))
@@ -786,7 +789,11 @@ def formula(key, width, items):
         for item in items:
             w = item_width(item)
             if isinstance(item, str):
-                s.text(x, BASELINE, item.replace(" ", "\u00a0"), BLACK, MAIN_SIZE, layer=s.notes)
+                # Blanks become plain advances: the renderer drops them at the
+                # ends of a text.
+                lead = len(item) - len(item.lstrip(" "))
+                s.text(x + text_width(" " * lead, MAIN_SIZE), BASELINE, item.strip(" "), BLACK, MAIN_SIZE,
+                       layer=s.notes)
             elif item[0] == "frac":
                 s.line(x + 0.5, AXIS, x + w - 0.5, AXIS, BLACK, 0.9, layer=s.notes)
                 s.text(x + w / 2, AXIS - 2, item[1], BLACK, SMALL_SIZE, "middle", layer=s.notes)
@@ -899,9 +906,9 @@ def logo():
     s.path("M24,27 C24,24 32,24 32,27 L31,38 L36,46 L20,46 L25,38 Z", "none", 0, "rgb(120,60,40)", layer=layer)
     s.circle(28, 24, 3.5, "rgb(120,60,40)", layer=layer)
     s.polygon([(27, 21.5), (26, 19.8), (29, 21)], "rgb(40,40,40)", layer=layer)
-    s.text(96, 36, "Kestrava", (40, 40, 60), 21, "middle", weight="bold", layer=layer)
-    s.line(60, 43, 134, 43, (176, 70, 40), 1.5, layer=layer)
-    s.text(97, 54, "éditions pédagogiques", (90, 90, 100), 7.5, "middle", layer=layer)
+    s.text(98, 36, "Kestrava", (40, 40, 60), 18, "middle", weight="bold", layer=layer)
+    s.line(62, 43, 134, 43, (176, 70, 40), 1.5, layer=layer)
+    s.text(98, 54, "éditions pédagogiques", (90, 90, 100), 7.5, "middle", layer=layer)
     s.save("logo")
 
 
@@ -1028,6 +1035,11 @@ def icons():
     printer_icon(16)
     window_icon_svg(32).save("icon-window")
     window_icon_svg(16).save("icon-window-16")
+    # The application icon for the desktop menus: the window icon, larger.
+    desktop_dir = os.path.join(os.path.dirname(OUT_DIR), "desktop")
+    os.makedirs(desktop_dir, exist_ok=True)
+    with open(os.path.join(desktop_dir, "kestrava.svg"), "w", encoding="utf-8") as f:
+        f.write(window_icon_svg(64).render())
 
 
 # --------------------------------------------------------------------------
