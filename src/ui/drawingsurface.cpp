@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <vector>
+
 QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
 DrawingSurface::DrawingSurface(QWidget *owner)
@@ -20,40 +22,52 @@ void DrawingSurface::setFont(const QFont &font)
 
 void DrawingSurface::changed()
 {
-    if (m_owner)
+    // One repaint request per batch of drawing: asking at every line costs
+    // more than drawing it.
+    if (m_owner && !m_repaintRequested) {
+        m_repaintRequested = true;
         m_owner->update();
+    }
 }
 
 void DrawingSurface::paint(QPainter &painter) const
 {
+    m_repaintRequested = false;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(m_font);
     const QFontMetricsF metrics(m_font);
+
+    // Runs of lines of one colour go to the painter in one call.
+    std::vector<QLineF> run;
+    Rgb runColour;
+    const auto flush = [&] {
+        if (run.empty())
+            return;
+        painter.setPen(QPen(toQColor(runColour), 1.0, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLines(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+
     for (const DrawOp &op : operations()) {
-        const QColor colour = toQColor(op.colour);
-        switch (op.kind) {
-        case DrawOp::Kind::Line: {
-            QPen pen(colour, 1.0, Qt::SolidLine, Qt::SquareCap);
-            painter.setPen(pen);
-            const QPointF from(op.x1, op.y1);
-            const QPointF to(op.x2, op.y2);
-            if (from == to)
-                painter.drawPoint(from);
-            else
-                painter.drawLine(from, to);
-            break;
+        if (op.kind == DrawOp::Kind::Line && !(op.x1 == op.x2 && op.y1 == op.y2)) {
+            if (!run.empty() && !(runColour == op.colour))
+                flush();
+            runColour = op.colour;
+            run.emplace_back(op.x1, op.y1, op.x2, op.y2);
+            continue;
         }
-        case DrawOp::Kind::Pixel:
+        flush();
+        const QColor colour = toQColor(op.colour);
+        if (op.kind == DrawOp::Kind::Text) {
+            painter.setPen(colour);
+            painter.drawText(QPointF(op.x1, op.y1 + metrics.ascent()), QString::fromStdString(op.text));
+        } else {
+            // A single pixel, or a line without length.
             painter.setPen(QPen(colour, 1.0));
             painter.drawPoint(QPointF(op.x1, op.y1));
-            break;
-        case DrawOp::Kind::Text:
-            painter.setPen(colour);
-            painter.drawText(QPointF(op.x1, op.y1 + metrics.ascent()),
-                             QString::fromStdString(op.text));
-            break;
         }
     }
+    flush();
     painter.restore();
 }

@@ -29,6 +29,7 @@ protected:
 private:
     QWidget *m_owner;
     QFont m_font;
+    mutable bool m_repaintRequested = false;
 };
 
 QColor toQColor(Rgb colour);

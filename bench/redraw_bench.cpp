@@ -1,0 +1,68 @@
+// One full redraw of every rectifier study: clear, Commentaire, and painting
+// the window's drawing into its image, as a button press does.
+#include "app/kestrava.h"
+#include "app/menu.h"
+#include "core/sharedstate.h"
+#include "rectifiers/mono.h"
+#include "rectifiers/tri.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+
+namespace {
+
+Kestrava *theProgram = nullptr;
+
+Kestrava &program() { return *theProgram; }
+
+void redraw(benchmark::State &state, const char *item)
+{
+    Kestrava &app = program();
+    app.menu()->item(item)->trigger();
+    auto *window = qobject_cast<StudyWindow *>(app.window(app.windowOfItem(item)));
+    const bool clears = QString::fromLatin1(item) != "TriSimpleNonCommande";
+    QImage image(window->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window->surface().clear();
+        window->Commentaire();
+        if (!clears) // this study draws from its menu entry only
+            static_cast<Tri *>(window)->GrapheTriphaseSimple();
+        image.fill(QColor(192, 192, 192));
+        QPainter painter(&image);
+        window->surface().paint(painter);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["operations"] = static_cast<double>(window->surface().operations().size());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(redraw, MonoDoubleNonCommande, "MonoDoubleNonCommande");
+BENCHMARK_CAPTURE(redraw, Symetrique, "Symetrique");
+BENCHMARK_CAPTURE(redraw, Asymetrique, "Asymetrique");
+BENCHMARK_CAPTURE(redraw, MonoToutThyristors, "MonoToutThyristors");
+BENCHMARK_CAPTURE(redraw, TriSimpleNonCommande, "TriSimpleNonCommande");
+BENCHMARK_CAPTURE(redraw, TriSimpleCommande, "TriSimpleCommande");
+BENCHMARK_CAPTURE(redraw, TriDoubleNonCommande, "TriDoubleNonCommande");
+BENCHMARK_CAPTURE(redraw, PontMixte, "PontMixte");
+BENCHMARK_CAPTURE(redraw, TriToutThyristors, "TriToutThyristors");
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Kestrava app;
+    app.start();
+    app.loadWindows();
+    theProgram = &app;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

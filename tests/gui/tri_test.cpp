@@ -1,0 +1,319 @@
+// The three-phase rectifier window driven through its menu entries and its
+// real buttons.
+#include "studyfixture.h"
+#include "scriptedasker.h"
+
+#include "core/sharedstate.h"
+#include "rectifiers/tri.h"
+#include "rectifiers/tridrawing.h"
+#include "ui/controls.h"
+#include "ui/picture.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+class TriTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qputenv("CUPS_SERVER", "/nonexistent/kestrava-test.sock"); }
+
+    void setUps_data();
+    void setUps();
+    void delayButtonsClamp_data();
+    void delayButtonsClamp();
+    void stepButtonsOnlyChangeTheStep();
+    void commentaryAndSchematic_data();
+    void commentaryAndSchematic();
+    void mixedBridgeNeverComments();
+    void drawingFollowsTheCaption_data();
+    void drawingFollowsTheCaption();
+    void calculator_data();
+    void calculator();
+    void printingRestoresTheStepFrameOnlyIfItWasShown();
+};
+
+namespace {
+QString joined(const QStringList &lines) { return lines.join("\r\n"); }
+
+QStringList visibleSchematics(Tri &tri)
+{
+    QStringList out;
+    for (const QString &name : tri.schematicNames())
+        if (tri.schematic(name)->isVisibleTo(&tri))
+            out << name;
+    return out;
+}
+
+const QString legend = QStringLiteral("\r\nx : retard à l'amorçage des thyristors");
+} // namespace
+
+void TriTest::setUps_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("schematic");
+    QTest::addColumn<bool>("controlled");
+    QTest::addColumn<bool>("focusOnImprimer");
+    QTest::addColumn<QString>("comment");
+    const QString limite = joined({"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"});
+    QTest::newRow("half-wave diodes") << "TriSimpleNonCommande" << "Redresseur Non Commandé Triphasé Simple Alternance"
+                                      << "Uc(moy) = U(eff) / 1,48" << "ImageP3Diode" << false << false << "";
+    QTest::newRow("half-wave thyristors") << "TriSimpleCommande" << "Redresseur Commandé Triphasé Simple Alternance"
+                                          << "Uc(moy) = (U(eff) / 1,48)  cos(x)" + legend << "ImageP3Thyristor"
+                                          << true << false << limite;
+    QTest::newRow("bridge diodes") << "TriDoubleNonCommande" << "Redresseur Non Commandé Triphasé Double Alternance"
+                                   << "Uc(moy) = U(eff) / 0,74" << "ImagePD3Diode" << false << true << "";
+    QTest::newRow("mixed bridge") << "PontMixte" << "Redresseur Commandé Triphasé Double Alternance (Pont Mixte)"
+                                  << "Uc(moy) = (U(eff)/1,48) (1+cos(x))" + legend << "ImagePD3Mixte" << true << true
+                                  << "";
+    QTest::newRow("thyristor bridge") << "TriToutThyristors"
+                                      << "Redresseur Commandé Triphasé Double Alternance (Pont Tout Thyristors)"
+                                      << "Uc(moy) = (U(eff) / 0,74)  cos(x)" + legend << "ImagePD3Thyristor" << true
+                                      << true << limite;
+}
+
+void TriTest::setUps()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QString, formula);
+    QFETCH(QString, schematic);
+    QFETCH(bool, controlled);
+    QFETCH(bool, focusOnImprimer);
+    QFETCH(QString, comment);
+
+    StudyFixture fixture;
+    EP.Bond = 4;
+    Tri &tri = fixture.open<Tri>(item);
+    QVERIFY(tri.isVisible());
+    QCOMPARE(tri.caption(), caption);
+    QCOMPARE(tri.textValeur()->text(), formula);
+    QCOMPARE(visibleSchematics(tri), QStringList{schematic});
+    QCOMPARE(tri.frameBond()->isVisibleTo(&tri), controlled);
+    QCOMPARE(tri.frameRetard()->isVisibleTo(&tri), controlled);
+    QCOMPARE(tri.textCommentaire()->text(), comment);
+    QCOMPARE(EP.Reglage, controlled ? 90.0 : 0.0);
+    QCOMPARE(EP.AnglePixel, controlled ? 39.0 : 0.0);
+    QCOMPARE(EP.Bond, controlled ? 10 : 4);
+    QCOMPARE(tri.focusWidget() == tri.imprimer(), focusOnImprimer);
+    QCOMPARE(tri.schematicNames().size(), 15);
+    QCOMPARE(tri.schematic("ImagePD3Diode")->toolTip(), QStringLiteral("Shéma du montage"));
+    QCOMPARE(tri.schematic("ImageGradMono")->toolTip(), QStringLiteral("Schéma du montage"));
+}
+
+void TriTest::delayButtonsClamp_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("170 stays and redraws") << 170.0 << 10 << "BPPlus" << 170.0;
+    QTest::newRow("165 + 10 gives 170") << 165.0 << 10 << "BPPlus" << 170.0;
+    QTest::newRow("5 - 10 gives 0") << 5.0 << 10 << "BPMoins" << 0.0;
+    QTest::newRow("120") << 90.0 << 30 << "BPPlus" << 120.0;
+}
+
+void TriTest::delayButtonsClamp()
+{
+    QFETCH(double, start);
+    QFETCH(int, step);
+    QFETCH(QString, button);
+    QFETCH(double, expected);
+    StudyFixture fixture;
+    Tri &tri = fixture.open<Tri>("TriToutThyristors");
+    EP.Reglage = start;
+    EP.Bond = step;
+    const auto revision = tri.surface().revision();
+    QVERIFY(StudyFixture::click(tri, button));
+    QCOMPARE(EP.Reglage, expected);
+    QCOMPARE(EP.AnglePixel, std::floor(expected * 78 / 180));
+    QCOMPARE(tri.textAngle()->text(), QStringLiteral("x = %1°").arg(expected));
+    QVERIFY(tri.surface().revision() > revision);
+    QCOMPARE(tri.focusWidget(), tri.imprimer());
+}
+
+void TriTest::stepButtonsOnlyChangeTheStep()
+{
+    StudyFixture fixture;
+    Tri &tri = fixture.open<Tri>("PontMixte");
+    const auto revision = tri.surface().revision();
+    QVERIFY(StudyFixture::click(tri, "BPPlusBond", 21));
+    QCOMPARE(EP.Bond, 30);
+    QCOMPARE(tri.textBond()->text(), QStringLiteral("30°"));
+    QVERIFY(StudyFixture::click(tri, "BPMoinsBond", 31));
+    QCOMPARE(EP.Bond, 1);
+    QCOMPARE(tri.textBond()->text(), QStringLiteral("1°"));
+    QCOMPARE(tri.surface().revision(), revision);
+    QCOMPARE(tri.focusWidget(), tri.imprimer());
+}
+
+void TriTest::commentaryAndSchematic_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QList<int>>("walk");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("schematic");
+    const QString onduleur = joined({"Fonctionnement", "en onduleur", "Uc(moy) < 0"});
+    const QString redresseur = joined({"Fonctionnement", "en redresseur", "Uc(moy) > 0"});
+    const QString limite = joined({"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"});
+    const QString beyond150 = joined({"Fonctionnement", "en onduleur", "Uc(moy) < 0", "Attention !",
+                                      "l'angle de garde 150°", "est dépassé...", "le blocage", "des thyristors",
+                                      "risque d'être", "impossible !"});
+    const QString below30 = joined({"Fonctionnement", "en redresseur", "Uc(moy) > 0", "Attention !",
+                                    "l'angle de garde 30°", "n'est pas atteint...", "l'amorçage",
+                                    "des thyristors", "risque d'être", "impossible !"});
+    for (const char *item : {"TriToutThyristors", "TriSimpleCommande"}) {
+        const bool bridge = QString::fromLatin1(item) == "TriToutThyristors";
+        const QString plain = bridge ? "ImagePD3Thyristor" : "ImageP3Thyristor";
+        const QString inverter = bridge ? "ImagePD3ThyristorO" : "ImageP3ThyrO";
+        const QByteArray tag(item);
+        QTest::newRow(tag + " 100") << item << QList<int>{10} << onduleur << inverter;
+        QTest::newRow(tag + " 150") << item << QList<int>{30, 30} << onduleur << inverter;
+        QTest::newRow(tag + " 160") << item << QList<int>{30, 30, 10} << beyond150 << inverter;
+        QTest::newRow(tag + " back to 90") << item << QList<int>{10, -10} << limite << plain;
+        QTest::newRow(tag + " 89") << item << QList<int>{10, -11} << redresseur << plain;
+        QTest::newRow(tag + " 30") << item << QList<int>{-30, -30} << redresseur << plain;
+        QTest::newRow(tag + " 20") << item << QList<int>{-30, -30, -10} << below30 << plain;
+    }
+}
+
+void TriTest::commentaryAndSchematic()
+{
+    QFETCH(QString, item);
+    QFETCH(QList<int>, walk);
+    QFETCH(QString, comment);
+    QFETCH(QString, schematic);
+    StudyFixture fixture;
+    Tri &tri = fixture.open<Tri>(item);
+    for (int step : walk) {
+        EP.Bond = std::abs(step);
+        QVERIFY(StudyFixture::click(tri, step > 0 ? "BPPlus" : "BPMoins"));
+    }
+    QCOMPARE(tri.textCommentaire()->text(), comment);
+    QCOMPARE(visibleSchematics(tri), QStringList{schematic});
+}
+
+void TriTest::mixedBridgeNeverComments()
+{
+    StudyFixture fixture;
+    Tri &tri = fixture.open<Tri>("PontMixte");
+    for (int press = 0; press < 9; ++press) {
+        QVERIFY(StudyFixture::click(tri, "BPPlus"));
+        QCOMPARE(tri.textCommentaire()->text(), QString());
+    }
+    EP.Bond = 30;
+    for (int press = 0; press < 7; ++press) {
+        QVERIFY(StudyFixture::click(tri, "BPMoins"));
+        QCOMPARE(tri.textCommentaire()->text(), QString());
+    }
+    QCOMPARE(visibleSchematics(tri), QStringList{"ImagePD3Mixte"});
+}
+
+void TriTest::drawingFollowsTheCaption_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("routine"); // 0 simple, 1 all thyristors, 2 mixed
+    QTest::newRow("half-wave diodes") << "TriSimpleNonCommande" << 0;
+    QTest::newRow("half-wave thyristors") << "TriSimpleCommande" << 0;
+    QTest::newRow("bridge diodes") << "TriDoubleNonCommande" << 2;
+    QTest::newRow("mixed") << "PontMixte" << 2;
+    QTest::newRow("thyristors") << "TriToutThyristors" << 1;
+}
+
+void TriTest::drawingFollowsTheCaption()
+{
+    QFETCH(QString, item);
+    QFETCH(int, routine);
+    StudyFixture fixture;
+    Tri &tri = fixture.open<Tri>(item);
+    RecordingCanvas expected;
+    SharedState state = EP;
+    TriDrawing::Sinus(expected, state);
+    if (routine == 0)
+        TriDrawing::GrapheTriphaseSimple(expected, state);
+    else if (routine == 1)
+        TriDrawing::GrapheTriphaseTout(expected, state);
+    else
+        TriDrawing::GrapheTriphaseMixte(expected, state);
+    QVERIFY(tri.surface().operations() == expected.operations());
+    QCOMPARE(EP.OrigineX, state.OrigineX);
+}
+
+void TriTest::calculator_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("half-wave diodes 400") << "TriSimpleNonCommande" << QStringList{"400"} << 1 << "270";
+    QTest::newRow("bridge diodes 400") << "TriDoubleNonCommande" << QStringList{"400"} << 1 << "540";
+    QTest::newRow("bridge diodes 1000.5 asked again") << "TriDoubleNonCommande" << QStringList{"1000.5", "1000"}
+                                                      << 2 << "1351";
+    QTest::newRow("thyristors 120") << "TriToutThyristors" << QStringList{"400", "120"} << 2 << "-270";
+    QTest::newRow("thyristors 0") << "TriToutThyristors" << QStringList{"400", "0"} << 2 << "540";
+    QTest::newRow("half-wave thyristors 60") << "TriSimpleCommande" << QStringList{"400", "60"} << 2 << "135";
+    QTest::newRow("half-wave thyristors 120") << "TriSimpleCommande" << QStringList{"400", "120"} << 2 << "-135";
+    QTest::newRow("mixed 60") << "PontMixte" << QStringList{"400", "60"} << 2 << "405";
+    QTest::newRow("mixed fractional x") << "PontMixte" << QStringList{"400", "90.5"} << 2 << "267";
+    QTest::newRow("x 181 asked again") << "PontMixte" << QStringList{"400", "181", "180"} << 3 << "0";
+    QTest::newRow("voltage cancelled") << "TriToutThyristors" << QStringList{""} << 1 << "";
+    QTest::newRow("delay cancelled after a valid voltage") << "TriToutThyristors" << QStringList{"400", ""} << 2
+                                                           << "";
+}
+
+void TriTest::calculator()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, answers);
+    QFETCH(int, questions);
+    QFETCH(QString, result);
+    StudyFixture fixture;
+    Tri &tri = fixture.open<Tri>(item);
+    const auto drawing = tri.surface().operations();
+    const double reglage = EP.Reglage;
+    ScriptedAsker asker(answers);
+    tri.Calcul_Click();
+    QCOMPARE(asker.questions.size(), questions);
+    QCOMPARE(asker.questions[0].prompt,
+             QStringLiteral("Valeur efficace de la tension du réseau     U   (50 à 1000v):"));
+    QCOMPARE(asker.questions[0].defaultText, QStringLiteral("400"));
+    if (questions > 1 && asker.questions.last().defaultText == "90")
+        QCOMPARE(asker.questions.last().prompt,
+                 QStringLiteral("Valeur du retard à l'amorçage\r\ndes thyristors \r\n x   (0 à 180°):"));
+    if (result.isEmpty())
+        QVERIFY(asker.results.isEmpty());
+    else
+        QCOMPARE(asker.results,
+                 QStringList{QStringLiteral("Valeur moyenne de la tension Uc :\r\n\r\n") + result + "  V"});
+    QCOMPARE(EP.Reglage, reglage);
+    QVERIFY(tri.surface().operations() == drawing);
+}
+
+void TriTest::printingRestoresTheStepFrameOnlyIfItWasShown()
+{
+    StudyFixture fixture;
+    QStringList hiddenWhilePrinting;
+    StudyWindow::setPrintHook([&](QWidget *window) {
+        for (const char *name : {"Imprimer", "FrameBond", "BPMoins", "BPPlus", "Calcul"})
+            if (!window->findChild<QWidget *>(name)->isVisibleTo(window))
+                hiddenWhilePrinting << name;
+    });
+    Tri &tri = fixture.open<Tri>("TriDoubleNonCommande");
+    QVERIFY(StudyFixture::click(tri, "Imprimer"));
+    QVERIFY(!tri.frameBond()->isVisibleTo(&tri));
+    QVERIFY(tri.imprimer()->isVisibleTo(&tri));
+    QVERIFY(tri.calcul()->isVisibleTo(&tri));
+
+    hiddenWhilePrinting.clear();
+    fixture.open<Tri>("TriToutThyristors");
+    QVERIFY(StudyFixture::click(tri, "Imprimer"));
+    QCOMPARE(hiddenWhilePrinting, (QStringList{"Imprimer", "FrameBond", "BPMoins", "BPPlus", "Calcul"}));
+    QVERIFY(tri.frameBond()->isVisibleTo(&tri));
+    QVERIFY(tri.frameRetard()->isVisibleTo(&tri));
+    QVERIFY(tri.findChild<QWidget *>("BPPlus")->isVisibleTo(&tri));
+    StudyWindow::setPrintHook(nullptr);
+}
+
+QTEST_MAIN(TriTest)
+#include "tri_test.moc"
