@@ -17,6 +17,7 @@ Message::Message(QWidget *parent)
     m_texte->setReadOnly(true);
     m_texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_texte->setFont(Fonts::sansSerif(9.75, true));
     m_texte->setTabStopDistance(48);
