@@ -1,0 +1,26 @@
+#include "run.h"
+
+#include "kestrava.h"
+#include "debut.h"
+#include "menu.h"
+
+#include "ui/picture.h"
+
+#include <QApplication>
+
+int runKestrava(const std::function<void(Kestrava &)> &started)
+{
+    QApplication::setApplicationName("Kestrava");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(windowIcon());
+
+    Kestrava kestrava;
+    QObject::connect(&kestrava, &Kestrava::finished, qApp, [] { QApplication::exit(0); },
+                     Qt::QueuedConnection);
+    if (started) {
+        QObject::connect(kestrava.debut(), &Debut::timerFired, qApp,
+                         [&kestrava, started] { started(kestrava); }, Qt::QueuedConnection);
+    }
+    kestrava.start();
+    return QApplication::exec();
+}
