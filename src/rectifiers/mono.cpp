@@ -43,26 +43,19 @@ void Mono::Commentaire()
     if (caption() == ThyristorBridge) {
         const double x = EP.Reglage;
         if (x > 90 && x <= 150) {
-            textCommentaire()->setText(lines({"Fonctionnement", "en onduleur", "Uc(moy) < 0"}));
+            textCommentaire()->setText(commentary(Operation::Inverter));
             swapSchematic("ImagePD2Thyristor", "ImagePD2ThyristorO");
         }
         if (x >= 30 && x <= 90) {
-            textCommentaire()->setText(lines({"Fonctionnement", "en redresseur", "Uc(moy) > 0"}));
+            textCommentaire()->setText(commentary(Operation::Rectifier));
             swapSchematic("ImagePD2ThyristorO", "ImagePD2Thyristor");
         }
         if (x == 90)
-            textCommentaire()->setText(
-                lines({"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"}));
+            textCommentaire()->setText(commentary(Operation::Limit));
         if (x > 150)
-            textCommentaire()->setText(lines({"Fonctionnement", "en onduleur", "Uc(moy) < 0", "Attention !",
-                                              QStringLiteral("l'angle de garde 150°"), QStringLiteral("est dépassé..."),
-                                              "le blocage", "des thyristors", QStringLiteral("risque d'être"),
-                                              "impossible !"}));
+            textCommentaire()->setText(commentary(Operation::BeyondGuard150));
         if (x < 30)
-            textCommentaire()->setText(lines({"Fonctionnement", "en redresseur", "Uc(moy) > 0", "Attention !",
-                                              QStringLiteral("l'angle de garde 30°"), QStringLiteral("n'est pas atteint..."),
-                                              QStringLiteral("l'amorçage"), "des thyristors", QStringLiteral("risque d'être"),
-                                              "impossible !"}));
+            textCommentaire()->setText(commentary(Operation::BelowGuard30));
     }
     Sinus();
     if (caption() == AsymmetricBridge || caption() == DiodeBridge)

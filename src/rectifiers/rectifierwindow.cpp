@@ -122,7 +122,32 @@ void RectifierWindow::swapSchematic(const QString &from, const QString &to)
     }
 }
 
-QString RectifierWindow::lines(const QStringList &lines) { return lines.join("\r\n"); }
+QString RectifierWindow::commentary(Operation operation)
+{
+    QStringList lines;
+    switch (operation) {
+    case Operation::Inverter:
+        lines = {"Fonctionnement", "en onduleur", "Uc(moy) < 0"};
+        break;
+    case Operation::Rectifier:
+        lines = {"Fonctionnement", "en redresseur", "Uc(moy) > 0"};
+        break;
+    case Operation::Limit:
+        lines = {"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"};
+        break;
+    case Operation::BeyondGuard150:
+        lines = {"Fonctionnement", "en onduleur", "Uc(moy) < 0", "Attention !",
+                 QStringLiteral("l'angle de garde 150°"), QStringLiteral("est dépassé..."), "le blocage",
+                 "des thyristors", QStringLiteral("risque d'être"), "impossible !"};
+        break;
+    case Operation::BelowGuard30:
+        lines = {"Fonctionnement", "en redresseur", "Uc(moy) > 0", "Attention !",
+                 QStringLiteral("l'angle de garde 30°"), QStringLiteral("n'est pas atteint..."),
+                 QStringLiteral("l'amorçage"), "des thyristors", QStringLiteral("risque d'être"), "impossible !"};
+        break;
+    }
+    return lines.join("\r\n");
+}
 
 void RectifierWindow::setUpControlledDelay()
 {

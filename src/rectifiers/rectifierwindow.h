@@ -63,11 +63,13 @@ public:
     static const QString CalculCaption;
     static const QString ResultHeading;
 
+    // The commentaries of the controlled studies, lines joined by "\r\n".
+    enum class Operation { Inverter, Rectifier, Limit, BeyondGuard150, BelowGuard30 };
+    static QString commentary(Operation operation);
+
 protected:
     void addSchematic(const QString &name, const QString &toolTip);
     void hideSchematics();
-    // The text of a commentary: its lines joined by "\r\n".
-    static QString lines(const QStringList &lines);
 
     // Asks the supply voltage and, for a controlled study, the delay; shows
     // the mean voltage that `formula` gives (voltage, delay in radians).

@@ -50,29 +50,22 @@ void Tri::Commentaire()
     if (study == BridgeThyristors || study == HalfWaveThyristors) {
         const double x = EP.Reglage;
         if (x > 90 && x <= 150) {
-            textCommentaire()->setText(lines({"Fonctionnement", "en onduleur", "Uc(moy) < 0"}));
+            textCommentaire()->setText(commentary(Operation::Inverter));
             swapSchematic("ImageP3Thyristor", "ImageP3ThyrO");
             swapSchematic("ImagePD3Thyristor", "ImagePD3ThyristorO");
         }
         if (x >= 30 && x <= 90) {
             if (x == 90)
-                textCommentaire()->setText(
-                    lines({"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"}));
+                textCommentaire()->setText(commentary(Operation::Limit));
             else
-                textCommentaire()->setText(lines({"Fonctionnement", "en redresseur", "Uc(moy) > 0"}));
+                textCommentaire()->setText(commentary(Operation::Rectifier));
             swapSchematic("ImageP3ThyrO", "ImageP3Thyristor");
             swapSchematic("ImagePD3ThyristorO", "ImagePD3Thyristor");
         }
         if (x > 150)
-            textCommentaire()->setText(lines({"Fonctionnement", "en onduleur", "Uc(moy) < 0", "Attention !",
-                                              QStringLiteral("l'angle de garde 150°"), QStringLiteral("est dépassé..."),
-                                              "le blocage", "des thyristors", QStringLiteral("risque d'être"),
-                                              "impossible !"}));
+            textCommentaire()->setText(commentary(Operation::BeyondGuard150));
         if (x < 30)
-            textCommentaire()->setText(lines({"Fonctionnement", "en redresseur", "Uc(moy) > 0", "Attention !",
-                                              QStringLiteral("l'angle de garde 30°"), QStringLiteral("n'est pas atteint..."),
-                                              QStringLiteral("l'amorçage"), "des thyristors", QStringLiteral("risque d'être"),
-                                              "impossible !"}));
+            textCommentaire()->setText(commentary(Operation::BelowGuard30));
     }
     if (study == BridgeMixed)
         GrapheTriphaseMixte();

@@ -1,6 +1,7 @@
 // The single-phase rectifier window driven through its menu entries and its
 // real buttons.
 #include "studyfixture.h"
+#include "rectifiertexts.h"
 #include "scriptedasker.h"
 
 #include "core/sharedstate.h"
@@ -35,8 +36,6 @@ private slots:
 };
 
 namespace {
-QString joined(const QStringList &lines) { return lines.join("\r\n"); }
-
 QStringList visibleSchematics(Mono &mono)
 {
     QStringList out;
@@ -66,7 +65,7 @@ void MonoTest::setUps_data()
     QTest::newRow("thyristors") << "MonoToutThyristors"
                                 << "Redresseur Commandé Monophasé Double Alternance (Pont Tout Thyristors)"
                                 << "Uc(moy) = (V(eff) / 1,11) (cos(x))" << "ImagePD2Thyristor" << true
-                                << joined({"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"});
+                                << RectifierTexts::limite;
 }
 
 void MonoTest::setUps()
@@ -185,15 +184,7 @@ void MonoTest::commentaryAndSchematicFollowTheDelay_data()
     QTest::addColumn<double>("delay");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("schematic");
-    const QString onduleur = joined({"Fonctionnement", "en onduleur", "Uc(moy) < 0"});
-    const QString redresseur = joined({"Fonctionnement", "en redresseur", "Uc(moy) > 0"});
-    const QString limite = joined({"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"});
-    const QString beyond150 = joined({"Fonctionnement", "en onduleur", "Uc(moy) < 0", "Attention !",
-                                      "l'angle de garde 150°", "est dépassé...", "le blocage", "des thyristors",
-                                      "risque d'être", "impossible !"});
-    const QString below30 = joined({"Fonctionnement", "en redresseur", "Uc(moy) > 0", "Attention !",
-                                    "l'angle de garde 30°", "n'est pas atteint...", "l'amorçage",
-                                    "des thyristors", "risque d'être", "impossible !"});
+    using namespace RectifierTexts;
     QTest::newRow("91") << QList<int>{1} << 91.0 << onduleur << "ImagePD2ThyristorO";
     QTest::newRow("100") << QList<int>{10} << 100.0 << onduleur << "ImagePD2ThyristorO";
     QTest::newRow("150") << QList<int>{30, 30} << 150.0 << onduleur << "ImagePD2ThyristorO";

@@ -1,6 +1,7 @@
 // The three-phase rectifier window driven through its menu entries and its
 // real buttons.
 #include "studyfixture.h"
+#include "rectifiertexts.h"
 #include "scriptedasker.h"
 
 #include "core/sharedstate.h"
@@ -33,8 +34,6 @@ private slots:
 };
 
 namespace {
-QString joined(const QStringList &lines) { return lines.join("\r\n"); }
-
 QStringList visibleSchematics(Tri &tri)
 {
     QStringList out;
@@ -56,7 +55,7 @@ void TriTest::setUps_data()
     QTest::addColumn<bool>("controlled");
     QTest::addColumn<bool>("focusOnImprimer");
     QTest::addColumn<QString>("comment");
-    const QString limite = joined({"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"});
+    const QString limite = RectifierTexts::limite;
     QTest::newRow("half-wave diodes") << "TriSimpleNonCommande" << "Redresseur Non Commandé Triphasé Simple Alternance"
                                       << "Uc(moy) = U(eff) / 1,48" << "ImageP3Diode" << false << false << "";
     QTest::newRow("half-wave thyristors") << "TriSimpleCommande" << "Redresseur Commandé Triphasé Simple Alternance"
@@ -154,15 +153,7 @@ void TriTest::commentaryAndSchematic_data()
     QTest::addColumn<QList<int>>("walk");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("schematic");
-    const QString onduleur = joined({"Fonctionnement", "en onduleur", "Uc(moy) < 0"});
-    const QString redresseur = joined({"Fonctionnement", "en redresseur", "Uc(moy) > 0"});
-    const QString limite = joined({"Limite", "de fonctionnement", "redresseur/onduleur", "Uc(moy) = 0"});
-    const QString beyond150 = joined({"Fonctionnement", "en onduleur", "Uc(moy) < 0", "Attention !",
-                                      "l'angle de garde 150°", "est dépassé...", "le blocage", "des thyristors",
-                                      "risque d'être", "impossible !"});
-    const QString below30 = joined({"Fonctionnement", "en redresseur", "Uc(moy) > 0", "Attention !",
-                                    "l'angle de garde 30°", "n'est pas atteint...", "l'amorçage",
-                                    "des thyristors", "risque d'être", "impossible !"});
+    using namespace RectifierTexts;
     for (const char *item : {"TriToutThyristors", "TriSimpleCommande"}) {
         const bool bridge = QString::fromLatin1(item) == "TriToutThyristors";
         const QString plain = bridge ? "ImagePD3Thyristor" : "ImageP3Thyristor";
