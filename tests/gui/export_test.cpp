@@ -1,0 +1,600 @@
+// kestrava-export, run as a process: its pictures, drawing dumps, state
+// files, calculator transcripts and errors, checked against the same windows
+// driven here in the test.
+#include "app/kestrava.h"
+#include "app/menu.h"
+#include "core/recordingcanvas.h"
+#include "core/sharedstate.h"
+#include "ui/picture.h"
+#include "ui/printing.h"
+#include "ui/studywindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString ThyristorBridgeCaption =
+    QStringLiteral("Redresseur Commandé Monophasé Double Alternance (Pont Tout Thyristors)");
+const QString ThreePhaseBridgeCaption =
+    QStringLiteral("Redresseur Commandé Triphasé Double Alternance (Pont Tout Thyristors)");
+const QString CalculCaption = QStringLiteral("Calcul de la valeur moyenne de la tension Uc");
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString toolPath()
+{
+    return QString::fromLocal8Bit(qgetenv("KESTRAVA_BINARY_DIR")) + "/tools/kestrava-export";
+}
+
+// Runs the tool; an argument starting with '@' names a file in `dir`.
+ToolRun runTool(const QStringList &arguments, const QString &dir)
+{
+    QStringList resolved;
+    for (const QString &argument : arguments)
+        resolved << (argument.startsWith('@') ? dir + "/" + argument.mid(1) : argument);
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(toolPath(), resolved);
+    if (!process.waitForFinished(60000))
+        return {};
+    ToolRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same steps as the tool's command line, carried out here on the test's
+// own program: --menu and --press, in order. Returns the window of the last
+// --menu. One program serves the whole test, as one serves the tool's run: a
+// study entry sets its window up anew whatever was shown before.
+StudyWindow *driveHere(Kestrava &app, const QStringList &arguments)
+{
+    StudyWindow *window = nullptr;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == "--menu") {
+            const QString item = arguments.at(++i);
+            app.menu()->item(item)->trigger();
+            window = app.studyWindow(app.windowOfItem(item));
+        } else if (arguments.at(i) == "--press" && window) {
+            if (auto *button = window->findChild<QPushButton *>(arguments.at(++i)))
+                button->click();
+        }
+    }
+    return window;
+}
+
+std::optional<Rgb> parseColour(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    const uint value = text.mid(1).toUInt(nullptr, 16);
+    return Rgb{std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value)};
+}
+
+// One line of the dump as the operation it describes; the numbers must read
+// back to the very single-precision values drawn.
+std::optional<DrawOp> parseOperation(const QByteArray &line, QString *why)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (!document.isObject()) {
+        *why = "not a JSON object: " + error.errorString();
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    const std::optional<Rgb> colour = parseColour(object.value("color").toString());
+    if (!colour) {
+        *why = "bad colour";
+        return std::nullopt;
+    }
+    auto number = [&](const char *key) { return float(object.value(key).toDouble(qQNaN())); };
+    const QString kind = object.value("op").toString();
+    DrawOp op;
+    op.colour = *colour;
+    QStringList keys = {"op", "color"};
+    if (kind == "line") {
+        op = {DrawOp::Kind::Line, number("x1"), number("y1"), number("x2"), number("y2"), *colour, {}};
+        keys << "x1" << "y1" << "x2" << "y2";
+    } else if (kind == "pset" || kind == "text") {
+        const float x = number("x");
+        const float y = number("y");
+        op = {kind == "pset" ? DrawOp::Kind::Pixel : DrawOp::Kind::Text, x, y, x, y, *colour, {}};
+        keys << "x" << "y";
+        if (kind == "text") {
+            op.text = object.value("text").toString().toStdString();
+            keys << "text";
+        }
+    } else {
+        *why = "unknown op " + kind;
+        return std::nullopt;
+    }
+    QStringList found = object.keys();
+    found.sort();
+    keys.sort();
+    if (found != keys) {
+        *why = "members " + found.join(',') + " instead of " + keys.join(',');
+        return std::nullopt;
+    }
+    return op;
+}
+
+QString describe(const DrawOp &op)
+{
+    return QString("kind %1 (%2, %3)-(%4, %5) rgb(%6, %7, %8) \"%9\"")
+        .arg(int(op.kind))
+        .arg(op.x1)
+        .arg(op.y1)
+        .arg(op.x2)
+        .arg(op.y2)
+        .arg(op.colour.r)
+        .arg(op.colour.g)
+        .arg(op.colour.b)
+        .arg(QString::fromStdString(op.text));
+}
+
+QJsonObject readState(const QString &path)
+{
+    return QJsonDocument::fromJson(readFile(path)).object();
+}
+
+QJsonObject controlOf(const QJsonObject &state, const QString &name)
+{
+    for (const QJsonValue &control : state.value("controls").toArray())
+        if (control.toObject().value("name").toString() == name)
+            return control.toObject();
+    return {};
+}
+
+QStringList repeated(const QStringList &arguments, int times)
+{
+    QStringList out;
+    for (int i = 0; i < times; ++i)
+        out << arguments;
+    return out;
+}
+
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void pngIsTheWindowImageAtTheScale_data();
+    void pngIsTheWindowImageAtTheScale();
+    void opsDumpIsTheWindowsDrawing_data();
+    void opsDumpIsTheWindowsDrawing();
+    void opsDumpOfTheThyristorBridge();
+    void stateDescribesWindowAndSharedValues();
+    void laterMenuChoiceIsTheOneDescribed();
+    void vectorPicturesHaveTheWindowsSize();
+    void calculatorTranscript_data();
+    void calculatorTranscript();
+    void errorsStopWithOneLineAndNoFile_data();
+    void errorsStopWithOneLineAndNoFile();
+    void failedRunKeepsAnOldFile();
+    void helpDocumentsEveryOption();
+
+private:
+    std::unique_ptr<Kestrava> m_app;
+};
+
+void ExportTest::initTestCase()
+{
+    QVERIFY2(QFileInfo(toolPath()).isExecutable(),
+             qPrintable("build the kestrava-export target first: " + toolPath()));
+    m_app = std::make_unique<Kestrava>();
+    m_app->start();
+    m_app->loadWindows();
+}
+
+void ExportTest::pngIsTheWindowImageAtTheScale_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QSize>("size");
+
+    const QStringList thyristors = {"--menu", "MonoToutThyristors", "--press", "BPPlus"};
+    QTest::newRow("default scale") << thyristors << QString() << QSize(629, 381);
+    QTest::newRow("scale 1") << thyristors << "1" << QSize(629, 381);
+    QTest::newRow("scale 2") << thyristors << "2" << QSize(1258, 762);
+    QTest::newRow("diode bridge") << QStringList{"--menu", "MonoDoubleNonCommande"} << "1" << QSize(629, 381);
+    QTest::newRow("three-phase, scale 2") << QStringList{"--menu", "TriSimpleCommande", "--press", "BPMoins"}
+                                          << "2" << QSize(1258, 762);
+    QTest::newRow("study still empty") << QStringList{"--menu", "Serie"} << "1" << QSize(629, 381);
+}
+
+void ExportTest::pngIsTheWindowImageAtTheScale()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, scale);
+    QFETCH(QSize, size);
+
+    QTemporaryDir dir;
+    QStringList arguments = steps;
+    arguments << "--png" << "@window.png";
+    if (!scale.isEmpty())
+        arguments << "--scale" << scale;
+    const ToolRun run = runTool(arguments, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    const QImage exported(dir.filePath("window.png"));
+    QCOMPARE(exported.size(), size);
+
+    StudyWindow *window = driveHere(*m_app, steps);
+    QVERIFY(window);
+    const qreal factor = scale.isEmpty() ? 1.0 : scale.toDouble();
+    QImage expected = windowImage(window, factor).convertToFormat(QImage::Format_RGB32);
+    expected.setDevicePixelRatio(1);
+    QImage actual = exported.convertToFormat(QImage::Format_RGB32);
+    // The texts inside the schematics are drawn by Qt's SVG renderer, whose
+    // anti-aliasing depends on what the process drew before; everything else
+    // must be the same pixel for pixel.
+    QPainter hideExpected(&expected);
+    QPainter hideActual(&actual);
+    for (Picture *picture : window->findChildren<Picture *>()) {
+        if (!picture->isVisibleTo(window))
+            continue;
+        const QRect area(picture->mapTo(window, QPoint(0, 0)) * factor, picture->size() * factor);
+        hideExpected.fillRect(area, Qt::black);
+        hideActual.fillRect(area, Qt::black);
+    }
+    hideExpected.end();
+    hideActual.end();
+    QVERIFY(actual == expected);
+}
+
+void ExportTest::opsDumpIsTheWindowsDrawing_data()
+{
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("thyristor bridge, x = 100") << QStringList{"--menu", "MonoToutThyristors", "--press", "BPPlus"};
+    QTest::newRow("diode bridge") << QStringList{"--menu", "MonoDoubleNonCommande"};
+    QTest::newRow("asymmetrical bridge, step 12, x = 78")
+        << QStringList{"--menu", "Asymetrique", "--press", "BPPlusBond", "--press", "BPPlusBond",
+                       "--press", "BPMoins"};
+    QTest::newRow("three-phase bridge, x = 30")
+        << QStringList{"--menu", "TriToutThyristors"} + repeated({"--press", "BPMoins"}, 6);
+    QTest::newRow("half-wave after the single-phase bridge")
+        << QStringList{"--menu", "MonoToutThyristors", "--press", "BPPlus", "--menu", "TriSimpleCommande",
+                       "--press", "BPPlus"};
+}
+
+void ExportTest::opsDumpIsTheWindowsDrawing()
+{
+    QFETCH(QStringList, steps);
+
+    QTemporaryDir dir;
+    const ToolRun run = runTool(steps + QStringList{"--ops", "@drawing.jsonl"}, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    const QByteArray dump = readFile(dir.filePath("drawing.jsonl"));
+    QVERIFY(dump.endsWith('\n'));
+    const QList<QByteArray> lines = dump.chopped(1).split('\n');
+
+    StudyWindow *window = driveHere(*m_app, steps);
+    QVERIFY(window);
+    const std::vector<DrawOp> &expected = window->surface().operations();
+    QVERIFY(!expected.empty());
+    QCOMPARE(size_t(lines.size()), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString why;
+        const std::optional<DrawOp> op = parseOperation(lines.at(i), &why);
+        QVERIFY2(op, qPrintable(QString("line %1: %2").arg(i + 1).arg(why)));
+        QVERIFY2(*op == expected[size_t(i)],
+                 qPrintable(QString("line %1: %2 instead of %3")
+                                .arg(i + 1)
+                                .arg(describe(*op), describe(expected[size_t(i)]))));
+    }
+}
+
+void ExportTest::opsDumpOfTheThyristorBridge()
+{
+    // What the window draws first: the grey supply axis, then the labels of
+    // the three traces at the left end of their axes.
+    QTemporaryDir dir;
+    const ToolRun run =
+        runTool({"--menu", "MonoToutThyristors", "--press", "BPPlus", "--ops", "@drawing.jsonl"}, dir.path());
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = readFile(dir.filePath("drawing.jsonl")).trimmed().split('\n');
+    QVERIFY(lines.size() > 3);
+
+    const QJsonObject first = QJsonDocument::fromJson(lines.first()).object();
+    QCOMPARE(first.value("op").toString(), QStringLiteral("line"));
+    QCOMPARE(first.value("x1").toDouble(), 300.0);
+    QCOMPARE(first.value("y1").toDouble(), 80.0);
+    QCOMPARE(first.value("x2").toDouble(), 620.0);
+    QCOMPARE(first.value("y2").toDouble(), 80.0);
+    QCOMPARE(first.value("color").toString(), QStringLiteral("#808080"));
+
+    struct Label {
+        const char *text;
+        double y;
+        const char *colour;
+    };
+    for (const Label &label : {Label{"V", 40, "#000080"}, Label{"Ud", 150, "#008000"}, Label{"Uc", 260, "#800000"}}) {
+        bool found = false;
+        for (const QByteArray &line : lines) {
+            const QJsonObject op = QJsonDocument::fromJson(line).object();
+            if (op.value("op").toString() == "text" && op.value("text").toString() == label.text) {
+                QCOMPARE(op.value("x").toDouble(), 300.0);
+                QCOMPARE(op.value("y").toDouble(), label.y);
+                QCOMPARE(op.value("color").toString(), QString::fromLatin1(label.colour));
+                found = true;
+            }
+        }
+        QVERIFY2(found, label.text);
+    }
+}
+
+void ExportTest::stateDescribesWindowAndSharedValues()
+{
+    QTemporaryDir dir;
+    const ToolRun run =
+        runTool({"--menu", "MonoToutThyristors", "--press", "BPPlus", "--state", "@state.json"}, dir.path());
+    QCOMPARE(run.exitCode, 0);
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(readFile(dir.filePath("state.json")), &error);
+    QVERIFY2(document.isObject(), qPrintable(error.errorString()));
+    const QJsonObject state = document.object();
+    QCOMPARE(state.value("window").toString(), QStringLiteral("Mono"));
+    QCOMPARE(state.value("caption").toString(), ThyristorBridgeCaption);
+
+    // 90 at set-up, one step of 10 up; Int(100 * 78 / 180) = 43 pixels.
+    const QJsonObject shared = state.value("shared").toObject();
+    QCOMPARE(shared.value("Reglage").toDouble(), 100.0);
+    QCOMPARE(shared.value("AnglePixel").toDouble(), 43.0);
+    QCOMPARE(shared.value("Bond").toDouble(), 10.0);
+    QCOMPARE(shared.value("Pi").toDouble(), 3.141592654);
+    QCOMPARE(shared.value("Couleur1").toString(), QStringLiteral("#000000"));
+    QCOMPARE(shared.value("SensRotation").toBool(true), false);
+    for (const char *slot : {"Saisie", "DecalageTrain", "OrigineX", "MotifTrain", "Ordonnee1", "Ordonnee2",
+                             "Couleur2", "Couleur3", "AmplitudeTension", "AmplitudeCourant"})
+        QVERIFY2(shared.contains(slot), slot);
+
+    struct Expected {
+        const char *name;
+        const char *kind;
+        bool visible;
+        QString text;
+    };
+    const Expected controls[] = {
+        {"TextAngle", "displayBox", true, QStringLiteral("x = 100°")},
+        {"TextBond", "displayBox", true, QStringLiteral("10°")},
+        {"TextCommentaire", "displayBox", true, QStringLiteral("Fonctionnement\r\nen onduleur\r\nUc(moy) < 0")},
+        {"BPPlus", "button", true, QStringLiteral("+")},
+        {"Calcul", "button", true, QStringLiteral("Calcul")},
+        {"FrameRetard", "frame", true, QStringLiteral("Retard à l'amorçage")},
+        // Beyond 90°, the bridge works as an inverter: the generator schematic.
+        {"ImagePD2ThyristorO", "picture", true, {}},
+        {"ImagePD2Thyristor", "picture", false, {}},
+    };
+    for (const Expected &expected : controls) {
+        const QJsonObject control = controlOf(state, expected.name);
+        QVERIFY2(!control.isEmpty(), expected.name);
+        QCOMPARE(control.value("kind").toString(), QString::fromLatin1(expected.kind));
+        QCOMPARE(control.value("visible").toBool(), expected.visible);
+        if (!expected.text.isNull())
+            QCOMPARE(control.value("text").toString(), expected.text);
+    }
+}
+
+void ExportTest::laterMenuChoiceIsTheOneDescribed()
+{
+    QTemporaryDir dir;
+    const ToolRun run = runTool({"--menu", "MonoToutThyristors", "--press", "BPPlus", "--press", "BPPlus",
+                                 "--menu", "TriToutThyristors", "--press", "BPMoins", "--state", "@state.json"},
+                                dir.path());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject state = readState(dir.filePath("state.json"));
+    QCOMPARE(state.value("window").toString(), QStringLiteral("Tri"));
+    QCOMPARE(state.value("caption").toString(), ThreePhaseBridgeCaption);
+    // The set-up of Tri starts again from 90; one step of 10 down.
+    QCOMPARE(state.value("shared").toObject().value("Reglage").toDouble(), 80.0);
+    QCOMPARE(controlOf(state, "TextAngle").value("text").toString(), QStringLiteral("x = 80°"));
+}
+
+void ExportTest::vectorPicturesHaveTheWindowsSize()
+{
+    QTemporaryDir dir;
+    const ToolRun run =
+        runTool({"--menu", "TriToutThyristors", "--svg", "@window.svg", "--pdf", "@window.pdf"}, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    QSvgRenderer svg(dir.filePath("window.svg"));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(0, 0, 629, 381));
+    QVERIFY(readFile(dir.filePath("window.svg")).contains(ThreePhaseBridgeCaption.toUtf8()));
+
+    // One page, in the proportions of the window.
+    const QByteArray pdf = readFile(dir.filePath("window.pdf"));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    QCOMPARE(QString::fromLatin1(pdf).count(page), 1);
+    static const QRegularExpression mediaBox(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
+    const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(pdf));
+    QVERIFY(box.hasMatch());
+    const double width = box.captured(1).toDouble();
+    const double height = box.captured(2).toDouble();
+    QVERIFY(height > 0);
+    QVERIFY(qAbs(width / height - 629.0 / 381.0) < 0.002);
+}
+
+void ExportTest::calculatorTranscript_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("voltageQuestions");
+    QTest::addColumn<int>("delayQuestions");
+    QTest::addColumn<QString>("result"); // empty: cancelled
+
+    // Fully controlled bridge: Uc = V / 1.11 * cos x; 400 V at 120° gives
+    // -180.18, cut to -180. Diode bridge: V / 1.11; 230 V gives 207.2, cut to 207.
+    QTest::newRow("voltage and delay") << "MonoToutThyristors" << "400;120" << 1 << 1 << "-180  V";
+    QTest::newRow("out of range, asked again") << "MonoToutThyristors" << "20;400;120" << 2 << 1 << "-180  V";
+    QTest::newRow("diode bridge asks the voltage only") << "MonoDoubleNonCommande" << "230" << 1 << 0 << "207  V";
+    QTest::newRow("empty answer cancels") << "MonoToutThyristors" << "" << 1 << 0 << "";
+    QTest::newRow("no answer left cancels") << "MonoToutThyristors" << "400" << 1 << 1 << "";
+}
+
+void ExportTest::calculatorTranscript()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, answers);
+    QFETCH(int, voltageQuestions);
+    QFETCH(int, delayQuestions);
+    QFETCH(QString, result);
+
+    QTemporaryDir dir;
+    const ToolRun run = runTool({"--menu", item, "--calc", answers}, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n');
+
+    auto lineCount = [&lines](const QString &text) {
+        int count = 0;
+        for (const QString &line : lines)
+            count += line.contains(text);
+        return count;
+    };
+    // Every question and the result carry the calculator's caption.
+    QCOMPARE(lineCount(CalculCaption), voltageQuestions + delayQuestions + (result.isEmpty() ? 0 : 1));
+    // The prompts, each of their lines on a line of its own, and the defaults.
+    QCOMPARE(lineCount(QStringLiteral("Valeur efficace de la tension du réseau")), voltageQuestions);
+    QCOMPARE(lineCount(QStringLiteral("V   (50 à 1000v):")), voltageQuestions);
+    QCOMPARE(lineCount(QStringLiteral("Valeur du retard à l'amorçage")), delayQuestions);
+    QCOMPARE(lineCount(QStringLiteral("x   (0 à 180°):")), delayQuestions);
+    QCOMPARE(lineCount(QStringLiteral(": 400")), voltageQuestions + (answers.contains("400") ? 1 : 0));
+    QCOMPARE(lineCount(QStringLiteral(": 90")), delayQuestions);
+    if (result.isEmpty()) {
+        QVERIFY(run.out.contains(QStringLiteral("cancelled"), Qt::CaseInsensitive));
+        QCOMPARE(lineCount(QStringLiteral("Valeur moyenne de la tension Uc :")), 0);
+    } else {
+        QVERIFY(!run.out.contains(QStringLiteral("cancelled"), Qt::CaseInsensitive));
+        // The heading, an empty line, then the number.
+        QCOMPARE(lineCount(QStringLiteral("Valeur moyenne de la tension Uc :")), 1);
+        QCOMPARE(lineCount(result), 1);
+        const qsizetype heading = lines.indexOf(QRegularExpression(".*Valeur moyenne de la tension Uc :$"));
+        QVERIFY(heading >= 0 && heading + 2 < lines.size());
+        QVERIFY(lines.at(heading + 2).endsWith(result));
+    }
+}
+
+void ExportTest::errorsStopWithOneLineAndNoFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("named"); // what the message must name ('@' = the directory)
+
+    const QStringList thyristors = {"--menu", "MonoToutThyristors"};
+    const QStringList png = {"--png", "@out.png"};
+
+    QTest::newRow("unknown menu item") << QStringList{"--menu", "Foo"} + png << 2 << "'Foo'";
+    QTest::newRow("submenu title") << QStringList{"--menu", "RedMonophase"} + png << 2 << "'RedMonophase'";
+    QTest::newRow("command, not a study") << QStringList{"--menu", "Quitte"} + png << 2 << "'Quitte'";
+    QTest::newRow("unknown button") << thyristors + QStringList{"--press", "BPFoo"} + png << 2 << "'BPFoo'";
+    QTest::newRow("no calculator in the window")
+        << QStringList{"--menu", "InformationRedresseur", "--calc", "400"} + png << 2 << "'Calcul'";
+    QTest::newRow("hidden button of the diode bridge")
+        << QStringList{"--menu", "MonoDoubleNonCommande", "--press", "BPPlus"} + png << 1 << "'BPPlus'";
+    QTest::newRow("button hidden by the later study")
+        << thyristors + QStringList{"--press", "BPPlus", "--menu", "MonoDoubleNonCommande", "--press", "BPMoins"}
+               + png
+        << 1 << "'BPMoins'";
+    QTest::newRow("missing directory") << thyristors + QStringList{"--png", "@missing/out.png"} << 1
+                                       << "@missing/out.png";
+    QTest::newRow("directory as output") << thyristors + QStringList{"--ops", "@"} << 1 << "@";
+    QTest::newRow("one bad output, no other written")
+        << thyristors + png + QStringList{"--state", "@missing/state.json"} << 1 << "@missing/state.json";
+    QTest::newRow("scale zero") << thyristors + png + QStringList{"--scale", "0"} << 2 << "--scale";
+    QTest::newRow("scale negative") << thyristors + png + QStringList{"--scale", "-2"} << 2 << "--scale";
+    QTest::newRow("scale not a number") << thyristors + png + QStringList{"--scale", "big"} << 2 << "'big'";
+    QTest::newRow("scale missing") << thyristors + png + QStringList{"--scale"} << 2 << "--scale";
+    QTest::newRow("ticks without number") << thyristors + png + QStringList{"--ticks"} << 2 << "--ticks";
+    QTest::newRow("ticks followed by an option") << thyristors + QStringList{"--ticks"} + png << 2 << "--ticks";
+    QTest::newRow("ticks negative") << thyristors + QStringList{"--ticks", "-3"} + png << 2 << "'-3'";
+    QTest::newRow("unknown option") << thyristors + QStringList{"--jpeg", "@out.jpg"} << 2 << "'--jpeg'";
+    QTest::newRow("press before any menu") << QStringList{"--press", "BPPlus"} + thyristors + png << 2
+                                           << "--press";
+    QTest::newRow("outputs without a window") << png << 2 << "--menu";
+    QTest::newRow("nothing asked") << QStringList{} << 2 << "--help";
+}
+
+void ExportTest::errorsStopWithOneLineAndNoFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, named);
+
+    QTemporaryDir dir;
+    const ToolRun run = runTool(arguments, dir.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.startsWith("kestrava-export: "), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith('\n') && run.err.count('\n') == 1, qPrintable(run.err));
+    const QString name = named.startsWith('@') ? dir.path() + (named.size() > 1 ? "/" + named.mid(1) : "") : named;
+    QVERIFY2(run.err.contains(name), qPrintable(run.err));
+    // Nothing written, not even a temporary file.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void ExportTest::failedRunKeepsAnOldFile()
+{
+    QTemporaryDir dir;
+    {
+        QFile old(dir.filePath("state.json"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const ToolRun run = runTool({"--menu", "MonoDoubleNonCommande", "--state", "@state.json", "--press", "BPMoins"},
+                                dir.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(readFile(dir.filePath("state.json")), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"state.json"});
+}
+
+void ExportTest::helpDocumentsEveryOption()
+{
+    QTemporaryDir dir;
+    const ToolRun run = runTool({"--help"}, dir.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    for (const char *option : {"--menu", "--press", "--ticks", "--calc", "--png", "--svg", "--pdf", "--ops",
+                               "--state", "--scale", "--help"})
+        QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
+    QVERIFY(run.out.contains("kestrava-export --menu TriToutThyristors"));
+}
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"

@@ -1,0 +1,178 @@
+#include "exportoptions.h"
+
+#include "exporterror.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+constexpr double LargestScale = 10.0;
+constexpr int MostTicks = 100000;
+
+[[noreturn]] void usageError(const QString &message)
+{
+    throw ExportError{ExportError::Usage, message};
+}
+
+QString quoted(const QString &text) { return "'" + text + "'"; }
+
+double parseScale(const QString &text)
+{
+    bool ok = false;
+    const double scale = text.toDouble(&ok);
+    if (!ok || !std::isfinite(scale) || scale <= 0 || scale > LargestScale)
+        usageError(QString("--scale needs a number greater than 0 and at most %1, not %2")
+                       .arg(LargestScale)
+                       .arg(quoted(text)));
+    return scale;
+}
+
+int parseTicks(const QString &text)
+{
+    bool ok = false;
+    const int ticks = text.toInt(&ok);
+    if (!ok || ticks < 0 || ticks > MostTicks)
+        usageError(QString("--ticks needs a whole number from 0 to %1, not %2").arg(MostTicks).arg(quoted(text)));
+    return ticks;
+}
+
+const struct {
+    const char *option;
+    Output::Format format;
+} outputOptions[] = {
+    {"--png", Output::Png}, {"--svg", Output::Svg}, {"--pdf", Output::Pdf},
+    {"--ops", Output::Ops}, {"--state", Output::State},
+};
+
+} // namespace
+
+QStringList calcAnswers(const QString &value) { return value.split(';'); }
+
+ExportOptions parseArguments(const QStringList &arguments)
+{
+    ExportOptions options;
+    bool windowChosen = false;
+    QStringList outputPaths;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString option = arguments.at(i);
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            return options;
+        }
+        if (!option.startsWith("--"))
+            usageError(QString("unexpected argument %1 (options start with --; see --help)").arg(quoted(option)));
+
+        auto value = [&]() -> QString {
+            if (i + 1 >= arguments.size())
+                usageError(QString("%1 needs a value").arg(option));
+            return arguments.at(++i);
+        };
+
+        if (option == "--menu") {
+            options.steps.append({Step::Menu, value(), 0});
+            windowChosen = true;
+        } else if (option == "--press" || option == "--calc") {
+            const Step::Kind kind = option == "--press" ? Step::Press : Step::Calc;
+            const QString text = value();
+            if (!windowChosen)
+                usageError(QString("%1 needs a window: give --menu first").arg(option));
+            options.steps.append({kind, text, 0});
+        } else if (option == "--ticks") {
+            const QString text = value();
+            options.steps.append({Step::Ticks, text, parseTicks(text)});
+        } else if (option == "--scale") {
+            options.scale = parseScale(value());
+        } else {
+            bool known = false;
+            for (const auto &output : outputOptions) {
+                if (option != QLatin1String(output.option))
+                    continue;
+                const QString path = value();
+                if (path.isEmpty())
+                    usageError(QString("%1 needs a file name").arg(option));
+                const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+                if (outputPaths.contains(absolute))
+                    usageError(QString("%1 is given for two outputs").arg(quoted(path)));
+                outputPaths.append(absolute);
+                options.outputs.append({output.format, path});
+                known = true;
+            }
+            if (!known)
+                usageError(QString("unknown option %1 (see --help)").arg(quoted(option)));
+        }
+    }
+
+    if (options.steps.isEmpty() && options.outputs.isEmpty())
+        usageError("nothing to do: give --menu ITEM and some outputs (see --help)");
+    if (!options.outputs.isEmpty() && !windowChosen)
+        usageError("the outputs describe a window: give --menu first");
+    return options;
+}
+
+QString helpText()
+{
+    return QStringLiteral(R"(Usage: kestrava-export --menu ITEM [STEP]... [OUTPUT]...
+
+Drives the windows of Kestrava without a display and writes what a window
+shows: its picture, its drawing operations and its state. The windows are
+the program's own, created as at start-up; every click runs the program's
+own handler.
+
+Steps, carried out in the order given:
+  --menu ITEM        Choose the menu item of that name, as the user would:
+                     a study (MonoToutThyristors, TriSimpleCommande,
+                     Monophase, TrainOnde, Serie, Parallele, Tension, ...) or
+                     an information text (InformationRedresseur, ...).
+                     May come again: the earlier windows stay as they are,
+                     and the outputs describe the window of the last --menu.
+  --press BUTTON     Click the button of that name in the current window
+                     (BPPlus, BPMoins, BPPlusBond, BPMoinsBond, BPPlusCouple,
+                     BPMoinsCouple, Sens, Freinage, Recommencer, ...). The
+                     button must be shown and enabled at that moment.
+  --ticks N          Deliver N ticks of every running timer at once, without
+                     waiting (for instance the chopper's braking timer).
+  --calc "V1;V2;..." Click Calcul and answer its questions in order with the
+                     given texts; an empty text, or no text left, cancels.
+                     Every question (caption, prompt, default text, answer)
+                     and the result, or the cancellation, is printed on
+                     standard output; line breaks of the texts start new
+                     lines marked with "| ".
+
+Outputs, any combination, describing the window of the last --menu:
+  --png FILE         The window's client area as it would be printed.
+  --scale S          Scale of the PNG image (default 1, at most 10).
+  --svg FILE         The same picture as vector graphics (SVG).
+  --pdf FILE         The same picture on one PDF page the size of the window.
+  --ops FILE         The drawing operations of the window since its last
+                     clear, in drawing order, one JSON object a line:
+                       {"op":"line","x1":..,"y1":..,"x2":..,"y2":..,"color":"#RRGGBB"}
+                       {"op":"pset","x":..,"y":..,"color":"#RRGGBB"}
+                       {"op":"text","x":..,"y":..,"color":"#RRGGBB","text":".."}
+                     Coordinates are the single-precision values drawn, in
+                     the shortest form that reads back to the same value.
+  --state FILE       JSON: the window's name and caption, the shared values
+                     of the studies (Reglage, Bond, AnglePixel, ...), and for
+                     every named control of the window its kind, visibility,
+                     state and text.
+  --help, -h         Show this text.
+
+Each file is written completely or not at all.
+
+Exit status: 0 on success; 2 when the command line is wrong (unknown option,
+missing or bad value, unknown menu item or button); 1 when a step or an
+output could not be carried out (a button hidden or disabled at that moment,
+a file that cannot be written). The reason is given in one line on standard
+error.
+
+Example, a figure for course notes: the three-phase thyristor bridge with a
+firing delay of 30 degrees (90 at set-up, six steps of 10 down), as a sharp
+image and as a vector file, with the calculator's result for 230 V:
+  kestrava-export --menu TriToutThyristors --press BPMoins --press BPMoins \
+      --press BPMoins --press BPMoins --press BPMoins --press BPMoins \
+      --calc "230;30" --png bridge-x30.png --scale 2 --pdf bridge-x30.pdf
+)");
+}

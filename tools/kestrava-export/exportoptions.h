@@ -1,0 +1,42 @@
+// The command line of kestrava-export: the steps to carry out in order, the
+// files to write at the end, and the scale of the PNG image.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct Step {
+    enum Kind {
+        Menu,  // choose a menu item
+        Press, // click a button of the current window
+        Ticks, // deliver timer ticks
+        Calc,  // run the calculator with scripted answers
+    };
+    Kind kind = Menu;
+    QString value; // item, button or answers
+    int ticks = 0;
+};
+
+struct Output {
+    enum Format { Png, Svg, Pdf, Ops, State };
+    Format format = Png;
+    QString path;
+};
+
+struct ExportOptions {
+    QList<Step> steps;
+    QList<Output> outputs;
+    double scale = 1.0;
+    bool help = false;
+};
+
+// Reads the arguments (without the program name). Throws ExportError with
+// the Usage status for an unknown option, a missing or bad value, or a
+// command line that asks for nothing.
+ExportOptions parseArguments(const QStringList &arguments);
+
+// The answers of --calc, split at ';' (an empty answer cancels).
+QStringList calcAnswers(const QString &value);
+
+QString helpText();

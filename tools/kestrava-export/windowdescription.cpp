@@ -1,0 +1,190 @@
+#include "windowdescription.h"
+
+#include "jsonwriter.h"
+
+#include "core/recordingcanvas.h"
+#include "core/sharedstate.h"
+#include "ui/controls.h"
+#include "ui/picture.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+QByteArray colour(Rgb c)
+{
+    return Json::string(QString::asprintf("#%02X%02X%02X", c.r, c.g, c.b));
+}
+
+QByteArray operation(const DrawOp &op)
+{
+    Json::Object object;
+    switch (op.kind) {
+    case DrawOp::Kind::Line:
+        object.add("op", Json::string(std::string_view("line")))
+            .add("x1", Json::number(op.x1))
+            .add("y1", Json::number(op.y1))
+            .add("x2", Json::number(op.x2))
+            .add("y2", Json::number(op.y2))
+            .add("color", colour(op.colour));
+        break;
+    case DrawOp::Kind::Pixel:
+        object.add("op", Json::string(std::string_view("pset")))
+            .add("x", Json::number(op.x1))
+            .add("y", Json::number(op.y1))
+            .add("color", colour(op.colour));
+        break;
+    case DrawOp::Kind::Text:
+        object.add("op", Json::string(std::string_view("text")))
+            .add("x", Json::number(op.x1))
+            .add("y", Json::number(op.y1))
+            .add("color", colour(op.colour))
+            .add("text", Json::string(op.text));
+        break;
+    }
+    return object.text();
+}
+
+QByteArray sharedState()
+{
+    Json::Object shared;
+    shared.add("Pi", Json::number(EP.Pi))
+        .add("Saisie", Json::string(EP.Saisie))
+        .add("AnglePixel", Json::number(EP.AnglePixel))
+        .add("Reglage", Json::number(EP.Reglage))
+        .add("Bond", Json::number(EP.Bond))
+        .add("DecalageTrain", Json::number(EP.DecalageTrain))
+        .add("OrigineX", Json::number(EP.OrigineX))
+        .add("MotifTrain", Json::string(EP.MotifTrain))
+        .add("Ordonnee1", Json::number(EP.Ordonnee1))
+        .add("Ordonnee2", Json::number(EP.Ordonnee2))
+        .add("Couleur1", colour(EP.Couleur1))
+        .add("Couleur2", colour(EP.Couleur2))
+        .add("Couleur3", colour(EP.Couleur3))
+        .add("SensRotation", Json::boolean(EP.SensRotation))
+        .add("AmplitudeTension", Json::number(EP.AmplitudeTension))
+        .add("AmplitudeCourant", Json::number(EP.AmplitudeCourant));
+    return shared.text();
+}
+
+bool isNamed(const QObject *object)
+{
+    const QString name = object->objectName();
+    return !name.isEmpty() && !name.startsWith("qt_");
+}
+
+// The kind of a control, in the words of the program's forms, and its text.
+struct Described {
+    const char *kind;
+    QString text;
+    bool hasText = true;
+};
+
+Described describe(QWidget *control)
+{
+    if (auto *box = qobject_cast<DisplayBox *>(control))
+        return {"displayBox", box->text()};
+    if (qobject_cast<Picture *>(control))
+        return {"picture", {}, false};
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        return {"button", button->text()};
+    if (auto *check = qobject_cast<QCheckBox *>(control))
+        return {"checkBox", check->text()};
+    if (auto *option = qobject_cast<QRadioButton *>(control))
+        return {"optionButton", option->text()};
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        return {"frame", frame->title()};
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return {"textBox", edit->text()};
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(control))
+        return {"textBox", edit->toPlainText()};
+    if (auto *edit = qobject_cast<QTextEdit *>(control))
+        return {"textBox", edit->toPlainText()};
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return {"label", label->text()};
+    if (qobject_cast<QAbstractSlider *>(control))
+        return {"scrollBar", {}, false};
+    if (qobject_cast<QFrame *>(control))
+        return {"frame", {}, false};
+    return {"widget", {}, false};
+}
+
+QByteArray control(QWidget *window, QWidget *widget)
+{
+    const Described described = describe(widget);
+    const QRect geometry(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    Json::Object object;
+    object.add("name", Json::string(widget->objectName()))
+        .add("kind", Json::string(std::string_view(described.kind)))
+        .add("visible", Json::boolean(widget->isVisibleTo(window)))
+        .add("enabled", Json::boolean(widget->isEnabledTo(window)));
+    if (described.hasText)
+        object.add("text", Json::string(described.text));
+    if (auto *picture = qobject_cast<Picture *>(widget))
+        object.add("picture", Json::string(picture->key()));
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        object.add("value", Json::number(slider->value()));
+    if (!widget->toolTip().isEmpty())
+        object.add("toolTip", Json::string(widget->toolTip()));
+    object.add("geometry", Json::Array()
+                               .add(Json::number(geometry.x()))
+                               .add(Json::number(geometry.y()))
+                               .add(Json::number(geometry.width()))
+                               .add(Json::number(geometry.height()))
+                               .text());
+    return object.text();
+}
+
+QByteArray timer(QTimer *timer)
+{
+    return Json::Object()
+        .add("name", Json::string(timer->objectName()))
+        .add("kind", Json::string(std::string_view("timer")))
+        .add("active", Json::boolean(timer->isActive()))
+        .add("interval", Json::number(timer->interval()))
+        .text();
+}
+
+} // namespace
+
+QByteArray drawingOperations(const RecordingCanvas &canvas)
+{
+    QByteArray out;
+    for (const DrawOp &op : canvas.operations())
+        out += operation(op) + '\n';
+    return out;
+}
+
+QByteArray windowState(QWidget *window)
+{
+    QList<QByteArray> controls;
+    for (QObject *child : window->findChildren<QObject *>()) {
+        if (!isNamed(child))
+            continue;
+        if (auto *widget = qobject_cast<QWidget *>(child); widget && !widget->isWindow())
+            controls.append(control(window, widget));
+        else if (auto *t = qobject_cast<QTimer *>(child))
+            controls.append(timer(t));
+    }
+
+    QByteArray out = "{\n";
+    out += "  \"window\": " + Json::string(window->objectName()) + ",\n";
+    out += "  \"caption\": " + Json::string(window->windowTitle()) + ",\n";
+    out += "  \"shared\": " + sharedState() + ",\n";
+    out += "  \"controls\": [";
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        out += (i ? ",\n    " : "\n    ") + controls.at(i);
+    out += controls.isEmpty() ? "]\n" : "\n  ]\n";
+    out += "}\n";
+    return out;
+}
