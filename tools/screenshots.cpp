@@ -8,12 +8,14 @@
 #include "core/sharedstate.h"
 #include "ui/message.h"
 #include "ui/printing.h"
+#include "ui/valeur.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 bool save(QWidget *window, const QString &path)
@@ -63,5 +65,17 @@ int main(int argc, char *argv[])
     press(app.window("Tri"), "BPPlusBond", 20);
     press(app.window("Tri"), "BPMoins", 2);
     ok = save(app.window("Tri"), dir.filePath("tri-thyristors-30.png")) && ok;
+
+    // The value dialog asking the supply voltage, over the Tri window.
+    QTimer::singleShot(0, [&ok, &dir] {
+        auto *dialog = qobject_cast<Valeur *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ok = false;
+            return;
+        }
+        ok = save(dialog, dir.filePath("valeur.png")) && ok;
+        dialog->annulerButton()->click();
+    });
+    qobject_cast<QPushButton *>(app.window("Tri")->findChild<QPushButton *>("Calcul"))->click();
     return ok ? 0 : 1;
 }

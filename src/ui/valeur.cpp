@@ -1,6 +1,7 @@
 #include "valeur.h"
 
 #include "controls.h"
+#include "fonts.h"
 #include "toolwindow.h"
 
 #include "core/numbers.h"
@@ -20,6 +21,7 @@ Valeur::Valeur(QWidget *parent)
     setObjectName("Valeur");
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(" ");
+    setFont(Fonts::windowDefault());
     setFixedSize(310, 85);
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
