@@ -32,9 +32,8 @@ void redraw(benchmark::State &state, const char *item)
         window->Commentaire();
         if (!clears) // this study draws from its menu entry only
             static_cast<Tri *>(window)->GrapheTriphaseSimple();
-        image.fill(QColor(192, 192, 192));
         QPainter painter(&image);
-        window->surface().paint(painter);
+        window->surface().paint(painter, QColor(192, 192, 192));
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

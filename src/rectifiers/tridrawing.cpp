@@ -5,7 +5,9 @@
 #include "core/rounding.h"
 #include "core/sharedstate.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -128,12 +130,23 @@ void Sinus(Canvas &c, const SharedState &ep)
         {"U23", 52, 5 * pi / 3, 300, 126, Palette::Red, 360, 15},
         {"U31", 52, pi, 300, 80, Palette::Teal, 410, 15},
     };
-    for (const Curve &curve : curves) {
+    // The supply curves depend on Pi alone: their values are computed once
+    // and kept, since every redraw of the window draws them again.
+    constexpr int Points = 315;
+    static double cachedPi = std::numeric_limits<double>::quiet_NaN();
+    static std::array<std::array<double, Points>, 6> values;
+    if (!(cachedPi == pi)) {
+        for (std::size_t k = 0; k < values.size(); ++k)
+            for (int i = 0; i < Points; ++i)
+                values[k][std::size_t(i)] = Fix(curves[k].amplitude * std::sin(0.04 * i + curves[k].phase));
+        cachedPi = pi;
+    }
+
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const Curve &curve = curves[k];
         c.moveTo(curve.startX, curve.startY);
-        for (double i = 0; i <= 314; ++i) {
-            const double v = Fix(curve.amplitude * std::sin(0.04 * i + curve.phase));
-            c.lineTo(float(Left + i), float(SupplyAxis - v), curve.colour);
-        }
+        for (int i = 0; i < Points; ++i)
+            c.lineTo(float(Left + i), float(SupplyAxis - values[k][std::size_t(i)]), curve.colour);
         c.label(curve.name, curve.labelX, curve.labelY, curve.colour);
     }
 }

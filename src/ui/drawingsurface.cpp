@@ -1,9 +1,11 @@
 #include "drawingsurface.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
 #include <vector>
 
 QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
@@ -30,13 +32,121 @@ void DrawingSurface::changed()
     }
 }
 
-void DrawingSurface::paint(QPainter &painter) const
+namespace {
+
+// Where a coordinate of the drawing falls on the pixel grid.
+int toPixel(float v) { return static_cast<int>(std::floor(double(v) + 0.5)); }
+
+// Far-away or broken coordinates are not worth a raster walk.
+bool drawable(float v) { return std::isfinite(v) && std::fabs(v) < 1e5f; }
+
+// One window pixel: a scale x scale block of the image.
+void plot(QImage &image, int x, int y, int scale, QRgb colour)
+{
+    const int left = x * scale;
+    const int top = y * scale;
+    if (left < 0 || top < 0 || left + scale > image.width() || top + scale > image.height())
+        return;
+    for (int dy = 0; dy < scale; ++dy) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(top + dy));
+        for (int dx = 0; dx < scale; ++dx)
+            row[left + dx] = colour;
+    }
+}
+
+// Bresenham's line, both ends included.
+void rasteriseLine(QImage &image, int x1, int y1, int x2, int y2, int scale, QRgb colour)
+{
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        plot(image, x1, y1, scale, colour);
+        if (x1 == x2 && y1 == y2)
+            return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x1 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y1 += sy;
+        }
+    }
+}
+
+} // namespace
+
+void DrawingSurface::paint(QPainter &painter, QColor background) const
 {
     m_repaintRequested = false;
+    const QTransform transform = painter.deviceTransform();
+    const qreal scale = transform.m11();
+    const bool pixelPainter = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    const bool plainScale = transform.type() <= QTransform::TxScale && transform.m22() == scale && scale >= 1
+                            && scale <= 8 && scale == std::round(scale);
+    if (!pixelPainter || !plainScale || !m_owner) {
+        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(m_owner->size()) : QSizeF()), background);
+        paintVector(painter);
+        return;
+    }
+
+    const int s = static_cast<int>(scale);
+    const QSize size = m_owner->size() * s;
+    if (m_cache.size() != size || m_cacheRevision != revision() || m_cacheBackground != background.rgb()) {
+        if (m_cache.size() != size)
+            m_cache = QImage(size, QImage::Format_RGB32);
+        rasterise(m_cache, s, background);
+        m_cache.setDevicePixelRatio(s);
+        m_cacheRevision = revision();
+        m_cacheBackground = background.rgb();
+    }
+    painter.drawImage(QPointF(0, 0), m_cache);
+}
+
+void DrawingSurface::rasterise(QImage &image, int scale, QColor background) const
+{
+    image.setDevicePixelRatio(1);
+    image.fill(background);
+    QPainter textPainter; // opened at the first text
+    const QFontMetricsF metrics(m_font);
+    for (const DrawOp &op : operations()) {
+        if (op.kind == DrawOp::Kind::Text) {
+            if (!textPainter.isActive()) {
+                textPainter.begin(&image);
+                textPainter.scale(scale, scale);
+                textPainter.setFont(m_font);
+            }
+            textPainter.setPen(toQColor(op.colour));
+            textPainter.drawText(QPointF(op.x1, op.y1 + metrics.ascent()), QString::fromStdString(op.text));
+            continue;
+        }
+        if (!drawable(op.x1) || !drawable(op.y1) || !drawable(op.x2) || !drawable(op.y2))
+            continue;
+        rasteriseLine(image, toPixel(op.x1), toPixel(op.y1), toPixel(op.x2), toPixel(op.y2), scale,
+                      toQColor(op.colour).rgb());
+    }
+}
+
+void DrawingSurface::paintVector(QPainter &painter) const
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(m_font);
     const QFontMetricsF metrics(m_font);
+
+    // Cosmetic pens take the painter's fast path. Their width is in device
+    // pixels: as wide as one pixel of the window at the painter's scale.
+    const qreal scale = painter.deviceTransform().m11();
+    const qreal width = scale > 1 ? std::round(scale) : 1.0;
+    const auto pen = [width](Rgb colour) {
+        QPen p(toQColor(colour), width, Qt::SolidLine, Qt::SquareCap);
+        p.setCosmetic(true);
+        return p;
+    };
 
     // Runs of lines of one colour go to the painter in one call.
     std::vector<QLineF> run;
@@ -44,7 +154,7 @@ void DrawingSurface::paint(QPainter &painter) const
     const auto flush = [&] {
         if (run.empty())
             return;
-        painter.setPen(QPen(toQColor(runColour), 1.0, Qt::SolidLine, Qt::SquareCap));
+        painter.setPen(pen(runColour));
         painter.drawLines(run.data(), static_cast<int>(run.size()));
         run.clear();
     };
@@ -64,7 +174,7 @@ void DrawingSurface::paint(QPainter &painter) const
             painter.drawText(QPointF(op.x1, op.y1 + metrics.ascent()), QString::fromStdString(op.text));
         } else {
             // A single pixel, or a line without length.
-            painter.setPen(QPen(colour, 1.0));
+            painter.setPen(pen(op.colour));
             painter.drawPoint(QPointF(op.x1, op.y1));
         }
     }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 
 class QPainter;
 class QWidget;
@@ -19,17 +20,28 @@ public:
     void setFont(const QFont &font);
     QFont font() const { return m_font; }
 
-    // Replays the drawing, aliased: one-pixel lines stay one device-independent
-    // pixel wide and sharp at any device pixel ratio.
-    void paint(QPainter &painter) const;
+    // Paints the window's background and the drawing over it, aliased: a line
+    // one pixel wide stays one window pixel wide, sharp at any pixel ratio.
+    // On screen and into images the drawing is rasterised once into a cached
+    // picture of the window; printers and vector files get the lines
+    // themselves.
+    void paint(QPainter &painter, QColor background) const;
 
 protected:
     void changed() override;
 
 private:
+    void paintVector(QPainter &painter) const;
+    void rasterise(QImage &image, int scale, QColor background) const;
+
     QWidget *m_owner;
     QFont m_font;
     mutable bool m_repaintRequested = false;
+
+    // The drawing rasterised at some scale, and what it was made from.
+    mutable QImage m_cache;
+    mutable unsigned long long m_cacheRevision = ~0ull;
+    mutable QRgb m_cacheBackground = 0;
 };
 
 QColor toQColor(Rgb colour);

@@ -62,5 +62,5 @@ void ToolWindow::centre()
 void ToolWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_surface.paint(painter);
+    m_surface.paint(painter, palette().color(QPalette::Window));
 }

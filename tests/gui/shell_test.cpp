@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPicture>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTimer>
@@ -36,6 +37,7 @@ private slots:
     void surfaceDrawsExactPixels();
     void surfaceIsCrispAtDoubleDensity();
     void printedTextMovesTheCurrentPoint();
+    void surfaceDrawsLinesOnVectorAndScaledDevices();
 };
 
 namespace {
@@ -400,6 +402,38 @@ void ShellTest::printedTextMovesTheCurrentPoint()
     QVERIFY(surface.currentPoint().y > 37.f + 8.f);
     QCOMPARE(surface.operations().back().text, std::string("V1"));
     QCOMPARE(surface.operations().back().colour, (Rgb{0, 0, 255}));
+}
+
+void ShellTest::surfaceDrawsLinesOnVectorAndScaledDevices()
+{
+    ToolWindow window("Test", QSize(100, 60), WindowStyle::Tool, Centring::Middle);
+    window.surface().line(10, 20, 90, 20, {0, 0, 128});
+
+    // A scale that is not a whole number goes through the painter's own lines.
+    QImage scaled(150, 90, QImage::Format_RGB32);
+    scaled.fill(Qt::white);
+    {
+        QPainter painter(&scaled);
+        painter.scale(1.5, 1.5);
+        window.surface().paint(painter, QColor(192, 192, 192));
+    }
+    QCOMPARE(scaled.pixelColor(75, 30), QColor(0, 0, 128));
+    QCOMPARE(scaled.pixelColor(75, 10), QColor(192, 192, 192));
+
+    // A vector device (as printers and PDF files are) records the line itself.
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        window.surface().paint(painter, QColor(192, 192, 192));
+    }
+    QImage replayed(100, 60, QImage::Format_RGB32);
+    replayed.fill(Qt::white);
+    {
+        QPainter painter(&replayed);
+        picture.play(&painter);
+    }
+    QCOMPARE(replayed.pixelColor(50, 20), QColor(0, 0, 128));
+    QCOMPARE(replayed.pixelColor(50, 40), QColor(192, 192, 192));
 }
 
 QTEST_MAIN(ShellTest)
