@@ -83,6 +83,9 @@ RectifierWindow::RectifierWindow(const QString &name, const RectifierLayout &lay
     m_label1->setToolTip("Oscillogrammes");
     m_label1->setAttribute(Qt::WA_TranslucentBackground);
     m_label1->lower();
+    // The commentary's frame reaches down over the top of Imprimer: the
+    // button stays above it.
+    imprimer()->raise();
 
     connect(m_bpPlus, &QPushButton::clicked, this, &RectifierWindow::BPPlus_Click);
     connect(m_bpMoins, &QPushButton::clicked, this, &RectifierWindow::BPMoins_Click);

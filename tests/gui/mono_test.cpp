@@ -81,6 +81,8 @@ void MonoTest::setUps()
     EP.Bond = 7; // left by an earlier study
     Mono &mono = fixture.open<Mono>(item);
     QVERIFY(mono.isVisible());
+    QCOMPARE(controlsCovering(mono, mono.imprimer()), QStringList());
+    QCOMPARE(controlsCovering(mono, mono.calcul()), QStringList());
     QCOMPARE(mono.caption(), caption);
     QCOMPARE(mono.textValeur()->text(), formula);
     QCOMPARE(visibleSchematics(mono), QStringList{schematic});

@@ -86,6 +86,8 @@ void TriTest::setUps()
     EP.Bond = 4;
     Tri &tri = fixture.open<Tri>(item);
     QVERIFY(tri.isVisible());
+    QCOMPARE(controlsCovering(tri, tri.imprimer()), QStringList());
+    QCOMPARE(controlsCovering(tri, tri.calcul()), QStringList());
     QCOMPARE(tri.caption(), caption);
     QCOMPARE(tri.textValeur()->text(), formula);
     QCOMPARE(visibleSchematics(tri), QStringList{schematic});

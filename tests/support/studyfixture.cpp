@@ -24,3 +24,16 @@ bool StudyFixture::click(QWidget &window, const QString &button, int times)
         QTest::mouseClick(b, Qt::LeftButton);
     return true;
 }
+
+QStringList controlsCovering(QWidget &window, QWidget *control)
+{
+    QStringList covering;
+    const QObjectList &siblings = window.children();
+    const qsizetype index = siblings.indexOf(control);
+    for (qsizetype i = index + 1; i < siblings.size(); ++i) {
+        auto *w = qobject_cast<QWidget *>(siblings[i]);
+        if (w && !w->isWindow() && w->isVisibleTo(&window) && w->geometry().intersects(control->geometry()))
+            covering << w->objectName();
+    }
+    return covering;
+}

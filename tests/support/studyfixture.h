@@ -33,3 +33,7 @@ public:
 private:
     std::unique_ptr<Kestrava> m_app;
 };
+
+// The names of the window's direct children that are painted over part of
+// `control` (siblings stacked above it whose rectangles meet it).
+QStringList controlsCovering(QWidget &window, QWidget *control);
