@@ -3,6 +3,7 @@
 #include "ui/picture.h"
 #include "ui/toolwindow.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -88,8 +89,7 @@ Menu::Menu(QWidget *parent)
     setObjectName("Menu");
     setWindowTitle(mainCaption());
     setWindowIcon(windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *client = new QWidget(this);
@@ -140,6 +140,14 @@ Menu::Menu(QWidget *parent)
     }
     setFixedSize(sizeHint());
     centre();
+}
+
+void Menu::closeEvent(QCloseEvent *event)
+{
+    // The window has no close button; if the desktop closes it anyway (a
+    // keyboard shortcut, logging out), leave the way the menu does.
+    event->ignore();
+    emit chosen("Quitte");
 }
 
 QString Menu::mainCaption() { return QString(48, QLatin1Char(' ')) + "Kestrava"; }

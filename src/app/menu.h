@@ -23,6 +23,9 @@ signals:
     // A top-level menu (Redresseur, Gradateur, Hacheur, Onduleur) opened.
     void titleOpened(const QString &title);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void centre();
 };

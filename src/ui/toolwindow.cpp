@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -57,6 +58,14 @@ void ToolWindow::centre()
         return;
     const QRect area = screen->geometry();
     move(area.topLeft() + centredPosition(area.size(), size(), m_centring));
+}
+
+void ToolWindow::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void ToolWindow::paintEvent(QPaintEvent *)

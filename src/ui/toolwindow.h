@@ -41,6 +41,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // These windows have no close button: the desktop cannot close them either.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void centre();

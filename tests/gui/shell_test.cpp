@@ -30,6 +30,7 @@ private slots:
     void informationTextsAndTitlesHidingThem_data();
     void informationTextsAndTitlesHidingThem();
     void quitUnloadsEveryWindow();
+    void closingTheMainWindowQuits();
     void windowsAreCentredByTheirRule_data();
     void windowsAreCentredByTheirRule();
     void studyWindowsAreFixedToolWindows();
@@ -275,9 +276,22 @@ void ShellTest::quitUnloadsEveryWindow()
     app->menu()->item("Quitte")->trigger();
     QCOMPARE(finished.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!app->menu());
     for (const QPointer<QWidget> &w : windows)
         QVERIFY(w.isNull());
     delete app;
+}
+
+void ShellTest::closingTheMainWindowQuits()
+{
+    // Closed by the desktop (it has no close button): the program ends as
+    // with "Sortie du programme" instead of running on without a window.
+    Kestrava app;
+    startUp(app);
+    QSignalSpy finished(&app, &Kestrava::finished);
+    QVERIFY(!app.menu()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    app.menu()->close();
+    QCOMPARE(finished.count(), 1);
 }
 
 void ShellTest::windowsAreCentredByTheirRule_data()
