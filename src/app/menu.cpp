@@ -8,10 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include <functional>
 #include <vector>
-
-namespace {
 
 // One item of the menu bar; "-" as caption is a separator.
 struct MenuNode {
@@ -19,6 +16,8 @@ struct MenuNode {
     const char *caption;
     std::vector<MenuNode> children = {};
 };
+
+namespace {
 
 const std::vector<MenuNode> &menuTree()
 {
@@ -102,44 +101,39 @@ Menu::Menu(QWidget *parent)
     createPicture(client, "main-power-semiconductors", "Picture1", 8, 8);
     setCentralWidget(client);
 
-    QMenuBar *bar = menuBar();
-    bar->setNativeMenuBar(false);
-    std::function<void(QMenu *, const MenuNode &)> addNode = [&](QMenu *parentMenu, const MenuNode &node) {
-        const QString name = QString::fromLatin1(node.name);
-        if (QString::fromUtf8(node.caption) == "-") {
-            QAction *separator = parentMenu->addSeparator();
-            separator->setObjectName(name);
-            return;
-        }
-        if (node.children.empty()) {
-            QAction *action = parentMenu->addAction(plainCaption(node.caption));
-            action->setObjectName(name);
-            connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
-            return;
-        }
-        QMenu *sub = parentMenu->addMenu(plainCaption(node.caption));
-        sub->setObjectName(name);
-        sub->menuAction()->setObjectName(name);
-        for (const MenuNode &child : node.children)
-            addNode(sub, child);
-    };
-    for (const MenuNode &top : menuTree()) {
-        const QString name = QString::fromLatin1(top.name);
-        if (top.children.empty()) {
-            QAction *action = bar->addAction(plainCaption(top.caption));
-            action->setObjectName(name);
-            connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
-            continue;
-        }
-        QMenu *menu = bar->addMenu(plainCaption(top.caption));
-        menu->setObjectName(name);
-        menu->menuAction()->setObjectName(name);
-        connect(menu, &QMenu::aboutToShow, this, [this, name] { emit titleOpened(name); });
-        for (const MenuNode &child : top.children)
-            addNode(menu, child);
-    }
+    menuBar()->setNativeMenuBar(false);
+    for (const MenuNode &top : menuTree())
+        addItem(menuBar(), top, true);
     setFixedSize(sizeHint());
     centre();
+}
+
+// Adds one item, and its submenu if it has one, to the menu bar or a menu.
+void Menu::addItem(QWidget *container, const MenuNode &node, bool topLevel)
+{
+    const QString name = QString::fromLatin1(node.name);
+    if (QString::fromUtf8(node.caption) == "-") {
+        auto *separator = new QAction(container);
+        separator->setSeparator(true);
+        separator->setObjectName(name);
+        container->addAction(separator);
+        return;
+    }
+    if (node.children.empty()) {
+        auto *action = new QAction(plainCaption(node.caption), container);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
+        container->addAction(action);
+        return;
+    }
+    auto *menu = new QMenu(plainCaption(node.caption), container);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    if (topLevel)
+        connect(menu, &QMenu::aboutToShow, this, [this, name] { emit titleOpened(name); });
+    container->addAction(menu->menuAction());
+    for (const MenuNode &child : node.children)
+        addItem(menu, child, false);
 }
 
 void Menu::closeEvent(QCloseEvent *event)

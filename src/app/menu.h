@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+struct MenuNode;
 
 class Menu : public QMainWindow {
     Q_OBJECT
@@ -27,5 +28,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void addItem(QWidget *container, const MenuNode &node, bool topLevel);
     void centre();
 };
