@@ -5,6 +5,7 @@
 #include "core/colour.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
+#include "traces.h"
 #include "rectifiers/monodrawing.h"
 
 #include <QString>
@@ -18,22 +19,11 @@ namespace {
 
 enum class Routine { Asymmetrical, Symmetrical, FullyControlled };
 
-struct Point {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const Point &, const Point &) = default;
-};
-
 // Height of the supply sine at pixel index i: 30 pixels, 0.04 rad per pixel,
 // rounded toward minus infinity.
 double s(double i)
 {
     return std::floor(std::sin(0.04 * i) * 30);
-}
-
-double pixelsOf(int degrees)
-{
-    return std::floor(degrees * 78.0 / 180.0);
 }
 
 void run(Routine routine, RecordingCanvas &canvas, SharedState &ep)
@@ -49,49 +39,6 @@ void run(Routine routine, RecordingCanvas &canvas, SharedState &ep)
         MonoDrawing::GrapheMonoTout(canvas, ep);
         break;
     }
-}
-
-std::vector<DrawOp> linesIn(const RecordingCanvas &canvas, Rgb colour)
-{
-    std::vector<DrawOp> lines;
-    for (const DrawOp &op : canvas.operations()) {
-        if (op.kind == DrawOp::Kind::Line && op.colour == colour)
-            lines.push_back(op);
-    }
-    return lines;
-}
-
-// The points a chain of lines passes through: the start of the first, then
-// the end of each. Empty, with a message, if the chain is broken.
-std::vector<Point> polyline(const std::vector<DrawOp> &lines, QString *broken)
-{
-    std::vector<Point> points;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const DrawOp &op = lines[k];
-        if (k == 0) {
-            points.push_back({op.x1, op.y1});
-        } else if (points.back() != Point{op.x1, op.y1}) {
-            *broken = QStringLiteral("line %1 starts at (%2, %3), away from the previous end")
-                          .arg(k).arg(op.x1).arg(op.y1);
-            return {};
-        }
-        points.push_back({op.x2, op.y2});
-    }
-    return points;
-}
-
-QString firstDifference(const std::vector<Point> &actual, const std::vector<Point> &expected)
-{
-    const std::size_t n = std::min(actual.size(), expected.size());
-    for (std::size_t k = 0; k < n; ++k) {
-        if (actual[k] != expected[k]) {
-            return QStringLiteral("point %1 is (%2, %3), expected (%4, %5)")
-                .arg(k).arg(actual[k].x).arg(actual[k].y).arg(expected[k].x).arg(expected[k].y);
-        }
-    }
-    if (actual.size() != expected.size())
-        return QStringLiteral("%1 points, expected %2").arg(actual.size()).arg(expected.size());
-    return {};
 }
 
 // Ud of two periods: per period, the supply up to the firing point,
