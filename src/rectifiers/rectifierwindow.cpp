@@ -3,7 +3,6 @@
 #include "core/rounding.h"
 #include "core/sharedstate.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/valeur.h"
 
@@ -36,25 +35,22 @@ RectifierWindow::RectifierWindow(const QString &name, const RectifierLayout &lay
     m_frame1 = makeFrame(this, "Frame1", QString::fromUtf8("Schéma du montage"), QRect(0, 8, 169, 273));
     m_frame1->setToolTip(QString::fromUtf8("Schéma du montage"));
 
-    m_frameBond = makeFrame(this, "FrameBond", "Bonds de : ", QRect(176, 8, 113, 57));
-    m_frameBond->setToolTip(StepToolTip);
+    const SettingFrame step = makeSettingFrame(this, {"FrameBond", "BPMoinsBond", "BPPlusBond", "Frame6", "TextBond"},
+                                               "Bonds de : ", QRect(176, 8, 113, 57), StepToolTip);
+    m_frameBond = step.frame;
+    m_bpMoinsBond = step.minus;
+    m_bpPlusBond = step.plus;
+    m_textBond = step.box;
     m_frameBond->setVisible(false);
-    m_bpMoinsBond = makeStepButton(m_frameBond, "BPMoinsBond", "-", QPoint(8, 24));
-    m_bpPlusBond = makeStepButton(m_frameBond, "BPPlusBond", "+", QPoint(80, 24));
-    QFrame *frame6 = makeDisplayFrame(m_frameBond, "Frame6", QRect(32, 24, 49, 25));
-    m_textBond = makeDisplayBox(frame6, "TextBond", QRect(0, 0, 49, 33), Qt::AlignHCenter, false);
 
-    m_frameRetard = makeFrame(this, "FrameRetard", QString::fromUtf8("Retard à l'amorçage"), QRect(176, 72, 113, 57));
-    m_frameRetard->setToolTip(DelayToolTip);
+    const SettingFrame delay = makeSettingFrame(this, {"FrameRetard", "BPMoins", "BPPlus", "Frame3", "TextAngle"},
+                                                QStringLiteral("Retard à l'amorçage"), QRect(176, 72, 113, 57),
+                                                DelayToolTip);
+    m_frameRetard = delay.frame;
+    m_bpMoins = delay.minus;
+    m_bpPlus = delay.plus;
+    m_textAngle = delay.box;
     m_frameRetard->setVisible(false);
-    m_bpMoins = makeStepButton(m_frameRetard, "BPMoins", "-", QPoint(8, 24));
-    m_bpPlus = makeStepButton(m_frameRetard, "BPPlus", "+", QPoint(80, 24));
-    QFrame *frame3 = makeDisplayFrame(m_frameRetard, "Frame3", QRect(32, 24, 49, 25));
-    m_textAngle = makeDisplayBox(frame3, "TextAngle", QRect(0, 0, 49, 33), Qt::AlignHCenter, false);
-    for (DisplayBox *box : {m_textBond, m_textAngle}) {
-        box->setColours(Qt::black, Qt::white);
-        box->setFont(Fonts::sansSerif(8.25));
-    }
 
     QFrame *frame5 = makeDisplayFrame(this, "Frame5", layout.commentFrame);
     m_textCommentaire = makeDisplayBox(frame5, "TextCommentaire", layout.commentBox, Qt::AlignHCenter, true);

@@ -82,3 +82,18 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
     frame->setGeometry(geometry);
     return frame;
 }
+
+SettingFrame makeSettingFrame(QWidget *parent, const SettingFrameNames &names, const QString &caption,
+                              QRect geometry, const QString &toolTip)
+{
+    SettingFrame setting;
+    setting.frame = makeFrame(parent, names.frame, caption, geometry);
+    setting.frame->setToolTip(toolTip);
+    setting.minus = makeStepButton(setting.frame, names.minus, "-", QPoint(8, 24));
+    setting.plus = makeStepButton(setting.frame, names.plus, "+", QPoint(80, 24));
+    QFrame *display = makeDisplayFrame(setting.frame, names.displayFrame, QRect(32, 24, 49, 25));
+    setting.box = makeDisplayBox(display, names.box, QRect(0, 0, 49, 33), Qt::AlignHCenter, false);
+    setting.box->setColours(Qt::black, Qt::white);
+    setting.box->setFont(Fonts::sansSerif(8.25));
+    return setting;
+}

@@ -33,5 +33,26 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 QPushButton *makeStepButton(QWidget *parent, const QString &name, const QString &caption, QPoint at);
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
 
+// A setting frame of the study windows: a frame with "-" and "+" buttons at
+// (8, 24) and (80, 24) and, between them, a white display box in its own
+// display frame at (32, 24), 49 x 25.
+struct SettingFrame {
+    QGroupBox *frame = nullptr;
+    QPushButton *minus = nullptr;
+    QPushButton *plus = nullptr;
+    DisplayBox *box = nullptr;
+};
+
+struct SettingFrameNames {
+    const char *frame;
+    const char *minus;
+    const char *plus;
+    const char *displayFrame;
+    const char *box;
+};
+
+SettingFrame makeSettingFrame(QWidget *parent, const SettingFrameNames &names, const QString &caption,
+                              QRect geometry, const QString &toolTip);
+
 // "\r\n" line breaks as the screen wants them.
 QString screenText(const QString &text);
