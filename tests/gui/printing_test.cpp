@@ -10,6 +10,8 @@
 // read once per process.
 
 #include "ui/printing.h"
+#include "rectifiers/mono.h"
+#include "studyfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -233,6 +235,7 @@ class PrintingTest : public QObject
 private slots:
     void windowImageShowsDrawingAndVisibleControls();
     void printsTheWindowOnOnePage();
+    void printsAStudyWithoutItsButtons();
     void withoutPrinterNothingHappens();
 };
 
@@ -314,6 +317,65 @@ void PrintingTest::printsTheWindowOnOnePage()
                  qPrintable(QStringLiteral("%1 is printed as %2 instead of %3")
                                 .arg(point.what, describe(found), describe(point.colour))));
     }
+}
+
+void PrintingTest::printsAStudyWithoutItsButtons()
+{
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    const QString pdfDirectory = qEnvironmentVariable("KESTRAVA_PDF_DIR");
+    if (server.isEmpty() || pdfDirectory.isEmpty())
+        QSKIP("The private print server could not be started (CUPS_SERVER and KESTRAVA_PDF_DIR "
+              "are not set): run the tests through run-tests");
+    if (QPrinterInfo::defaultPrinter().isNull())
+        QSKIP(qPrintable(QStringLiteral("The private print server could not be started: %1 does not answer").arg(server)));
+
+    // The fully controlled bridge, printed with its Imprimer button.
+    StudyFixture fixture;
+    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    QVERIFY(QTest::qWaitForWindowExposed(&mono));
+    const QRect calcul = mono.calcul()->geometry();
+    const QSet<QString> before = pdfFilesIn(pdfDirectory);
+    QVERIFY(StudyFixture::click(mono, "Imprimer"));
+    QVERIFY(mono.calcul()->isVisible()); // shown again after printing
+    const QString pdf = waitForNewPdf(pdfDirectory, before, 60000);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no printed page arrived in %1 within 60 s").arg(pdfDirectory)));
+
+    QTemporaryDir rasterDirectory;
+    QVERIFY(rasterDirectory.isValid());
+    const QString rasterBase = rasterDirectory.filePath(QStringLiteral("page"));
+    QVERIFY(run(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), pdf, rasterBase}));
+    const QImage page(rasterBase + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    const QRect printed = greyArea(page);
+    QVERIFY(printed.isValid());
+    const double scale = double(printed.width()) / mono.width();
+    const auto onPage = [&](QRect r) {
+        return QRect(printed.topLeft() + (QPointF(r.topLeft()) * scale).toPoint(),
+                     (QSizeF(r.size()) * scale).toSize());
+    };
+    const auto count = [&page](QRect area, auto predicate) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (predicate(page.pixelColor(x, y)))
+                    ++n;
+        return n;
+    };
+
+    // No button on paper: where Calcul stands there is nothing dark (its
+    // caption and border would be).
+    const int darkWhereCalculIs = count(onPage(calcul), [](const QColor &c) { return c.value() < 100; });
+    QCOMPARE(darkWhereCalculIs, 0);
+    // The output voltage is on paper: dark red in its band.
+    const int maroon = count(onPage(QRect(300, 260, 320, 80)),
+                             [](const QColor &c) { return similar(c, QColor(128, 0, 0), 40); });
+    QVERIFY2(maroon > 100, qPrintable(QString::number(maroon)));
+    // So is the commentary.
+    const int purple = count(onPage(QRect(176, 136, 113, 60)),
+                             [](const QColor &c) { return similar(c, QColor(128, 0, 128), 60); });
+    QVERIFY2(purple > 10, qPrintable(QString::number(purple)));
 }
 
 void PrintingTest::withoutPrinterNothingHappens()
