@@ -2,7 +2,7 @@
 
 #include "debut.h"
 #include "menu.h"
-#include "studyregistry.h"
+#include "studies.h"
 
 #include "core/sharedstate.h"
 #include "ui/message.h"

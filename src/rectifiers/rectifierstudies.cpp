@@ -3,7 +3,7 @@
 #include "mono.h"
 #include "tri.h"
 
-#include "app/studyregistry.h"
+#include "ui/studyregistry.h"
 
 
 void registerRectifierStudies(StudyRegistry &registry)

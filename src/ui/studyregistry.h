@@ -36,7 +36,3 @@ private:
     QList<StudyWindowType> m_windows;
     QList<StudyEntry> m_entries;
 };
-
-// Every family of studies, registered; windows and entries not provided by a
-// family open an empty study window.
-const StudyRegistry &studyRegistry();

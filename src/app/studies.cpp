@@ -1,45 +1,8 @@
-#include "studyregistry.h"
+// Every family of studies, registered in one place.
+#include "studies.h"
 
 #include "rectifiers/rectifierstudies.h"
 #include "ui/studywindow.h"
-
-void StudyRegistry::addWindow(StudyWindowType type)
-{
-    for (StudyWindowType &known : m_windows) {
-        if (known.name == type.name) {
-            known = std::move(type);
-            return;
-        }
-    }
-    m_windows.append(std::move(type));
-}
-
-void StudyRegistry::addEntry(StudyEntry entry)
-{
-    for (StudyEntry &known : m_entries) {
-        if (known.menuItem == entry.menuItem) {
-            known = std::move(entry);
-            return;
-        }
-    }
-    m_entries.append(std::move(entry));
-}
-
-const StudyWindowType *StudyRegistry::window(const QString &name) const
-{
-    for (const StudyWindowType &type : m_windows)
-        if (type.name == name)
-            return &type;
-    return nullptr;
-}
-
-const StudyEntry *StudyRegistry::entry(const QString &menuItem) const
-{
-    for (const StudyEntry &e : m_entries)
-        if (e.menuItem == menuItem)
-            return &e;
-    return nullptr;
-}
 
 namespace {
 
