@@ -7,7 +7,6 @@
 #include "app/menu.h"
 #include "core/sharedstate.h"
 #include "ui/message.h"
-#include "ui/printing.h"
 #include "ui/valeur.h"
 
 #include <QAction>

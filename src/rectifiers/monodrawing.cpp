@@ -1,4 +1,5 @@
 #include "monodrawing.h"
+#include "oscillogramband.h"
 
 #include "core/canvas.h"
 #include "core/colour.h"
@@ -9,11 +10,8 @@
 
 namespace {
 
-constexpr double Left = 300;
-constexpr double Right = 620;
-constexpr double SupplyAxis = 80;
-constexpr double UdAxis = 190;
-constexpr double UcAxis = 300;
+using namespace OscillogramBand;
+
 constexpr double LastX = 615;      // no cell may start a trace beyond this
 constexpr double PeriodCell = 158; // one supply period
 constexpr double HalfCell = 79;    // one half-period

@@ -1,4 +1,5 @@
 #include "tridrawing.h"
+#include "oscillogramband.h"
 
 #include "core/canvas.h"
 #include "core/colour.h"
@@ -11,11 +12,8 @@
 
 namespace {
 
-constexpr double Left = 300;
-constexpr double Right = 620;
-constexpr double SupplyAxis = 80;
-constexpr double UdAxis = 190;
-constexpr double UcAxis = 300;
+using namespace OscillogramBand;
+
 // Offset (counter plus OrigineX) of the last point a trace may draw.
 constexpr double LastOffset = 314;
 

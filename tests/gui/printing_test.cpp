@@ -191,6 +191,21 @@ QRect greyArea(const QImage &page)
     return area;
 }
 
+// Why the private print server of the test run cannot be used, or nothing
+// when it can.
+QString missingPrintServer()
+{
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    if (server.isEmpty() || qEnvironmentVariable("KESTRAVA_PDF_DIR").isEmpty())
+        return QStringLiteral("The private print server could not be started (CUPS_SERVER and "
+                              "KESTRAVA_PDF_DIR are not set): run the tests through run-tests");
+    QString schedulerState;
+    run(QStringLiteral("lpstat"), {QStringLiteral("-h"), server, QStringLiteral("-r")}, &schedulerState);
+    if (!schedulerState.startsWith(QLatin1String("scheduler is running")))
+        return QStringLiteral("The private print server could not be started: %1 does not answer").arg(server);
+    return {};
+}
+
 // Child process: prints with no print server reachable and reports, through
 // its exit code and standard error, whether anything changed or appeared.
 int printWithoutPrinter(int argc, char **argv)
@@ -262,15 +277,9 @@ void PrintingTest::windowImageShowsDrawingAndVisibleControls()
 
 void PrintingTest::printsTheWindowOnOnePage()
 {
-    const QString server = qEnvironmentVariable("CUPS_SERVER");
     const QString pdfDirectory = qEnvironmentVariable("KESTRAVA_PDF_DIR");
-    if (server.isEmpty() || pdfDirectory.isEmpty())
-        QSKIP("The private print server could not be started (CUPS_SERVER and KESTRAVA_PDF_DIR "
-              "are not set): run the tests through run-tests");
-    QString schedulerState;
-    run(QStringLiteral("lpstat"), {QStringLiteral("-h"), server, QStringLiteral("-r")}, &schedulerState);
-    if (!schedulerState.startsWith(QLatin1String("scheduler is running")))
-        QSKIP(qPrintable(QStringLiteral("The private print server could not be started: %1 does not answer").arg(server)));
+    if (const QString missing = missingPrintServer(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
 
     QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "the print server answers but no default printer is found");
 
@@ -321,13 +330,9 @@ void PrintingTest::printsTheWindowOnOnePage()
 
 void PrintingTest::printsAStudyWithoutItsButtons()
 {
-    const QString server = qEnvironmentVariable("CUPS_SERVER");
     const QString pdfDirectory = qEnvironmentVariable("KESTRAVA_PDF_DIR");
-    if (server.isEmpty() || pdfDirectory.isEmpty())
-        QSKIP("The private print server could not be started (CUPS_SERVER and KESTRAVA_PDF_DIR "
-              "are not set): run the tests through run-tests");
-    if (QPrinterInfo::defaultPrinter().isNull())
-        QSKIP(qPrintable(QStringLiteral("The private print server could not be started: %1 does not answer").arg(server)));
+    if (const QString missing = missingPrintServer(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
 
     // The fully controlled bridge, printed with its Imprimer button.
     StudyFixture fixture;
