@@ -41,7 +41,7 @@ void Mono::Commentaire()
     textCommentaire()->setText(QString());
     surface().clear();
     if (caption() == ThyristorBridge) {
-        const double x = EP.Reglage;
+        const double x = state().Reglage;
         if (x > 90 && x <= 150) {
             textCommentaire()->setText(commentary(Operation::Inverter));
             swapSchematic("ImagePD2Thyristor", "ImagePD2ThyristorO");
@@ -66,9 +66,9 @@ void Mono::Commentaire()
         GrapheMonoTout();
 }
 
-void Mono::GrapheMonoMixteAsymetrique() { MonoDrawing::GrapheMonoMixteAsymetrique(surface(), EP); }
-void Mono::GrapheMonoMixteSymetrique() { MonoDrawing::GrapheMonoMixteSymetrique(surface(), EP); }
-void Mono::GrapheMonoTout() { MonoDrawing::GrapheMonoTout(surface(), EP); }
+void Mono::GrapheMonoMixteAsymetrique() { MonoDrawing::GrapheMonoMixteAsymetrique(surface(), state()); }
+void Mono::GrapheMonoMixteSymetrique() { MonoDrawing::GrapheMonoMixteSymetrique(surface(), state()); }
+void Mono::GrapheMonoTout() { MonoDrawing::GrapheMonoTout(surface(), state()); }
 
 void Mono::Calcul_Click()
 {

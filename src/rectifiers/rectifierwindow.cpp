@@ -154,45 +154,45 @@ void RectifierWindow::setUpControlledDelay()
     m_textBond->setText(QString::fromUtf8("10°"));
     m_frameBond->setVisible(true);
     m_frameRetard->setVisible(true);
-    EP.Reglage = 90;
-    EP.AnglePixel = anglePixelOf(EP.Reglage);
-    EP.Bond = 10;
+    state().Reglage = 90;
+    state().AnglePixel = anglePixelOf(state().Reglage);
+    state().Bond = 10;
 }
 
 void RectifierWindow::setUpNoDelay()
 {
-    EP.Reglage = 0;
-    EP.AnglePixel = anglePixelOf(EP.Reglage);
+    state().Reglage = 0;
+    state().AnglePixel = anglePixelOf(state().Reglage);
 }
 
 void RectifierWindow::changeDelay(double signedStep)
 {
     surface().clear();
-    EP.Reglage = EP.Reglage + signedStep;
+    state().Reglage = state().Reglage + signedStep;
     // Each button guards its own end of the range only.
-    if (signedStep > 0 && EP.Reglage > 170)
-        EP.Reglage = 170;
-    if (signedStep < 0 && EP.Reglage < 0)
-        EP.Reglage = 0;
-    m_textAngle->setText("x = " + localNumber(EP.Reglage) + QString::fromUtf8("°"));
-    EP.AnglePixel = anglePixelOf(EP.Reglage);
+    if (signedStep > 0 && state().Reglage > 170)
+        state().Reglage = 170;
+    if (signedStep < 0 && state().Reglage < 0)
+        state().Reglage = 0;
+    m_textAngle->setText("x = " + localNumber(state().Reglage) + QString::fromUtf8("°"));
+    state().AnglePixel = anglePixelOf(state().Reglage);
     Commentaire();
     setFocusIfVisible(imprimer());
 }
 
 void RectifierWindow::changeStep(int delta)
 {
-    EP.Bond = EP.Bond + delta;
-    if (delta > 0 && EP.Bond > 30)
-        EP.Bond = 30;
-    if (delta < 0 && EP.Bond < 1)
-        EP.Bond = 1;
-    m_textBond->setText(localNumber(EP.Bond) + QString::fromUtf8("°"));
+    state().Bond = state().Bond + delta;
+    if (delta > 0 && state().Bond > 30)
+        state().Bond = 30;
+    if (delta < 0 && state().Bond < 1)
+        state().Bond = 1;
+    m_textBond->setText(localNumber(state().Bond) + QString::fromUtf8("°"));
     setFocusIfVisible(imprimer());
 }
 
-void RectifierWindow::BPPlus_Click() { changeDelay(EP.Bond); }
-void RectifierWindow::BPMoins_Click() { changeDelay(-EP.Bond); }
+void RectifierWindow::BPPlus_Click() { changeDelay(state().Bond); }
+void RectifierWindow::BPMoins_Click() { changeDelay(-state().Bond); }
 void RectifierWindow::BPPlusBond_Click() { changeStep(+1); }
 void RectifierWindow::BPMoinsBond_Click() { changeStep(-1); }
 

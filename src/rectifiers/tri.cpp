@@ -40,7 +40,7 @@ void Tri::RazImage()
     frameRetard()->setVisible(false);
 }
 
-void Tri::Sinus() { TriDrawing::Sinus(surface(), EP); }
+void Tri::Sinus() { TriDrawing::Sinus(surface(), state()); }
 
 void Tri::Commentaire()
 {
@@ -48,7 +48,7 @@ void Tri::Commentaire()
     Sinus();
     const QString study = caption();
     if (study == BridgeThyristors || study == HalfWaveThyristors) {
-        const double x = EP.Reglage;
+        const double x = state().Reglage;
         if (x > 90 && x <= 150) {
             textCommentaire()->setText(commentary(Operation::Inverter));
             swapSchematic("ImageP3Thyristor", "ImageP3ThyrO");
@@ -77,9 +77,9 @@ void Tri::Commentaire()
         GrapheTriphaseSimple();
 }
 
-void Tri::GrapheTriphaseSimple() { TriDrawing::GrapheTriphaseSimple(surface(), EP); }
-void Tri::GrapheTriphaseTout() { TriDrawing::GrapheTriphaseTout(surface(), EP); }
-void Tri::GrapheTriphaseMixte() { TriDrawing::GrapheTriphaseMixte(surface(), EP); }
+void Tri::GrapheTriphaseSimple() { TriDrawing::GrapheTriphaseSimple(surface(), state()); }
+void Tri::GrapheTriphaseTout() { TriDrawing::GrapheTriphaseTout(surface(), state()); }
+void Tri::GrapheTriphaseMixte() { TriDrawing::GrapheTriphaseMixte(surface(), state()); }
 
 void Tri::Calcul_Click()
 {

@@ -16,6 +16,18 @@ StudyWindow::StudyWindow(const QString &name, QWidget *parent)
     m_imprimer->setToolTip("Imprimer");
 }
 
+SharedState &StudyWindow::state()
+{
+    m_state.Pi = EP.Pi;
+    return m_state;
+}
+
+const SharedState &StudyWindow::state() const
+{
+    m_state.Pi = EP.Pi;
+    return m_state;
+}
+
 void StudyWindow::RazImage() { surface().clear(); }
 
 void StudyWindow::Commentaire() {}

@@ -5,6 +5,8 @@
 
 #include "toolwindow.h"
 
+#include "core/sharedstate.h"
+
 #include <QList>
 
 #include <functional>
@@ -23,6 +25,14 @@ public:
 
     QPushButton *imprimer() const { return m_imprimer; }
 
+    // This window's own simulation slots (Reglage, Bond, AnglePixel, OrigineX,
+    // the burst, cycloconverter and inverter slots). The window's set-ups,
+    // buttons, drawings and timer read and write these and no other window's,
+    // so working in one study never moves another. Pi is program-wide: the
+    // copy here always mirrors EP.Pi. Saisie stays in EP alone.
+    SharedState &state();
+    const SharedState &state() const;
+
     // Shows the window (bringing it to the front) and, if asked, puts the
     // focus on Imprimer.
     void showStudy(bool focusOnImprimer);
@@ -39,4 +49,5 @@ protected:
 
 private:
     QPushButton *m_imprimer;
+    mutable SharedState m_state;
 };

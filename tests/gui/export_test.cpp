@@ -193,7 +193,7 @@ private slots:
     void opsDumpIsTheWindowsDrawing_data();
     void opsDumpIsTheWindowsDrawing();
     void opsDumpOfTheThyristorBridge();
-    void stateDescribesWindowAndSharedValues();
+    void stateDescribesWindowAndItsSettings();
     void laterMenuChoiceIsTheOneDescribed();
     void vectorPicturesHaveTheWindowsSize();
     void calculatorTranscript_data();
@@ -357,7 +357,7 @@ void ExportTest::opsDumpOfTheThyristorBridge()
     }
 }
 
-void ExportTest::stateDescribesWindowAndSharedValues()
+void ExportTest::stateDescribesWindowAndItsSettings()
 {
     QTemporaryDir dir;
     const ToolRun run =
@@ -372,16 +372,16 @@ void ExportTest::stateDescribesWindowAndSharedValues()
     QCOMPARE(state.value("caption").toString(), ThyristorBridgeCaption);
 
     // 90 at set-up, one step of 10 up; Int(100 * 78 / 180) = 43 pixels.
-    const QJsonObject shared = state.value("shared").toObject();
-    QCOMPARE(shared.value("Reglage").toDouble(), 100.0);
-    QCOMPARE(shared.value("AnglePixel").toDouble(), 43.0);
-    QCOMPARE(shared.value("Bond").toDouble(), 10.0);
-    QCOMPARE(shared.value("Pi").toDouble(), 3.141592654);
-    QCOMPARE(shared.value("Couleur1").toString(), QStringLiteral("#000000"));
-    QCOMPARE(shared.value("SensRotation").toBool(true), false);
+    const QJsonObject settings = state.value("settings").toObject();
+    QCOMPARE(settings.value("Reglage").toDouble(), 100.0);
+    QCOMPARE(settings.value("AnglePixel").toDouble(), 43.0);
+    QCOMPARE(settings.value("Bond").toDouble(), 10.0);
+    QCOMPARE(settings.value("Pi").toDouble(), 3.141592654);
+    QCOMPARE(settings.value("Couleur1").toString(), QStringLiteral("#000000"));
+    QCOMPARE(settings.value("SensRotation").toBool(true), false);
     for (const char *slot : {"Saisie", "DecalageTrain", "OrigineX", "MotifTrain", "Ordonnee1", "Ordonnee2",
                              "Couleur2", "Couleur3", "AmplitudeTension", "AmplitudeCourant"})
-        QVERIFY2(shared.contains(slot), slot);
+        QVERIFY2(settings.contains(slot), slot);
 
     struct Expected {
         const char *name;
@@ -421,7 +421,7 @@ void ExportTest::laterMenuChoiceIsTheOneDescribed()
     QCOMPARE(state.value("window").toString(), QStringLiteral("Tri"));
     QCOMPARE(state.value("caption").toString(), ThreePhaseBridgeCaption);
     // The set-up of Tri starts again from 90; one step of 10 down.
-    QCOMPARE(state.value("shared").toObject().value("Reglage").toDouble(), 80.0);
+    QCOMPARE(state.value("settings").toObject().value("Reglage").toDouble(), 80.0);
     QCOMPARE(controlOf(state, "TextAngle").value("text").toString(), QStringLiteral("x = 80°"));
 }
 

@@ -78,7 +78,8 @@ void MonoTest::setUps()
     QFETCH(QString, comment);
 
     StudyFixture fixture;
-    EP.Bond = 7; // left by an earlier study
+    // A step left by an earlier study in this window
+    qobject_cast<Mono *>(fixture.app().window("Mono"))->state().Bond = 7;
     Mono &mono = fixture.open<Mono>(item);
     QVERIFY(mono.isVisible());
     QCOMPARE(controlsCovering(mono, mono.imprimer()), QStringList());
@@ -89,10 +90,10 @@ void MonoTest::setUps()
     QCOMPARE(mono.frameBond()->isVisibleTo(&mono), controlled);
     QCOMPARE(mono.frameRetard()->isVisibleTo(&mono), controlled);
     QCOMPARE(mono.textCommentaire()->text(), comment);
-    QCOMPARE(EP.Reglage, controlled ? 90.0 : 0.0);
-    QCOMPARE(EP.AnglePixel, controlled ? 39.0 : 0.0);
-    QCOMPARE(EP.Bond, controlled ? 10 : 7);
-    QCOMPARE(EP.OrigineX, 237.0);
+    QCOMPARE(mono.state().Reglage, controlled ? 90.0 : 0.0);
+    QCOMPARE(mono.state().AnglePixel, controlled ? 39.0 : 0.0);
+    QCOMPARE(mono.state().Bond, controlled ? 10 : 7);
+    QCOMPARE(mono.state().OrigineX, 237.0);
     if (controlled) {
         QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 90°"));
         QCOMPARE(mono.textBond()->text(), QStringLiteral("10°"));
@@ -107,11 +108,11 @@ void MonoTest::openingAgainStartsAfresh()
     Mono &mono = fixture.open<Mono>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(mono, "BPPlusBond", 5));
     QVERIFY(StudyFixture::click(mono, "BPPlus", 2));
-    QCOMPARE(EP.Reglage, 120.0);
+    QCOMPARE(mono.state().Reglage, 120.0);
     QCOMPARE(visibleSchematics(mono), QStringList{"ImagePD2ThyristorO"});
     fixture.open<Mono>("MonoToutThyristors");
-    QCOMPARE(EP.Reglage, 90.0);
-    QCOMPARE(EP.Bond, 10);
+    QCOMPARE(mono.state().Reglage, 90.0);
+    QCOMPARE(mono.state().Bond, 10);
     QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 90°"));
     QCOMPARE(mono.textBond()->text(), QStringLiteral("10°"));
     QCOMPARE(visibleSchematics(mono), QStringList{"ImagePD2Thyristor"});
@@ -140,18 +141,18 @@ void MonoTest::delayButtonsClampAndRedraw()
     QFETCH(double, expected);
     StudyFixture fixture;
     Mono &mono = fixture.open<Mono>("Symetrique");
-    EP.Reglage = start;
-    EP.Bond = step;
+    mono.state().Reglage = start;
+    mono.state().Bond = step;
     mono.calcul()->setFocus();
     QVERIFY(StudyFixture::click(mono, button));
-    QCOMPARE(EP.Reglage, expected);
-    QCOMPARE(EP.AnglePixel, std::floor(expected * 78 / 180));
+    QCOMPARE(mono.state().Reglage, expected);
+    QCOMPARE(mono.state().AnglePixel, std::floor(expected * 78 / 180));
     QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = %1°").arg(expected));
     QCOMPARE(mono.focusWidget(), mono.imprimer());
 
     // The redraw is the symmetrical bridge's at the new delay.
     RecordingCanvas expectedDrawing;
-    SharedState state = EP;
+    SharedState state = mono.state();
     MonoDrawing::Sinus(expectedDrawing);
     MonoDrawing::GrapheMonoMixteSymetrique(expectedDrawing, state);
     QVERIFY(mono.surface().operations() == expectedDrawing.operations());
@@ -165,14 +166,14 @@ void MonoTest::stepButtonsOnlyChangeTheStep()
     const auto revision = mono.surface().revision();
 
     QVERIFY(StudyFixture::click(mono, "BPPlusBond", 25));
-    QCOMPARE(EP.Bond, 30);
+    QCOMPARE(mono.state().Bond, 30);
     QCOMPARE(mono.textBond()->text(), QStringLiteral("30°"));
     QVERIFY(StudyFixture::click(mono, "BPMoinsBond", 40));
-    QCOMPARE(EP.Bond, 1);
+    QCOMPARE(mono.state().Bond, 1);
     QCOMPARE(mono.textBond()->text(), QStringLiteral("1°"));
     QVERIFY(StudyFixture::click(mono, "BPPlusBond"));
-    QCOMPARE(EP.Bond, 2);
-    QCOMPARE(EP.Reglage, 90.0);
+    QCOMPARE(mono.state().Bond, 2);
+    QCOMPARE(mono.state().Reglage, 90.0);
     QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 90°"));
     QCOMPARE(mono.surface().revision(), revision);
     QVERIFY(mono.surface().operations() == drawing);
@@ -208,10 +209,10 @@ void MonoTest::commentaryAndSchematicFollowTheDelay()
     StudyFixture fixture;
     Mono &mono = fixture.open<Mono>("MonoToutThyristors");
     for (int step : walk) {
-        EP.Bond = std::abs(step);
+        mono.state().Bond = std::abs(step);
         QVERIFY(StudyFixture::click(mono, step > 0 ? "BPPlus" : "BPMoins"));
     }
-    QCOMPARE(EP.Reglage, delay);
+    QCOMPARE(mono.state().Reglage, delay);
     QCOMPARE(mono.textCommentaire()->text(), comment);
     QCOMPARE(visibleSchematics(mono), QStringList{schematic});
 }
@@ -246,7 +247,7 @@ void MonoTest::drawingRoutineFollowsTheCaption()
     StudyFixture fixture;
     Mono &mono = fixture.open<Mono>(item);
     RecordingCanvas expected;
-    SharedState state = EP;
+    SharedState state = mono.state();
     MonoDrawing::Sinus(expected);
     if (routine == 0)
         MonoDrawing::GrapheMonoMixteAsymetrique(expected, state);
@@ -292,7 +293,7 @@ void MonoTest::calculator()
     StudyFixture fixture;
     Mono &mono = fixture.open<Mono>(item);
     const auto drawing = mono.surface().operations();
-    const double reglage = EP.Reglage;
+    const double reglage = mono.state().Reglage;
     mono.calcul()->setFocus();
 
     ScriptedAsker asker(answers);
@@ -317,7 +318,7 @@ void MonoTest::calculator()
         QCOMPARE(asker.resultCaptions, QStringList{caption});
         QCOMPARE(mono.focusWidget(), mono.imprimer());
     }
-    QCOMPARE(EP.Reglage, reglage);
+    QCOMPARE(mono.state().Reglage, reglage);
     QVERIFY(mono.surface().operations() == drawing);
 }
 

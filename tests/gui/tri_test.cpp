@@ -83,7 +83,8 @@ void TriTest::setUps()
     QFETCH(QString, comment);
 
     StudyFixture fixture;
-    EP.Bond = 4;
+    // A step left by an earlier study in this window
+    qobject_cast<Tri *>(fixture.app().window("Tri"))->state().Bond = 4;
     Tri &tri = fixture.open<Tri>(item);
     QVERIFY(tri.isVisible());
     QCOMPARE(controlsCovering(tri, tri.imprimer()), QStringList());
@@ -94,9 +95,9 @@ void TriTest::setUps()
     QCOMPARE(tri.frameBond()->isVisibleTo(&tri), controlled);
     QCOMPARE(tri.frameRetard()->isVisibleTo(&tri), controlled);
     QCOMPARE(tri.textCommentaire()->text(), comment);
-    QCOMPARE(EP.Reglage, controlled ? 90.0 : 0.0);
-    QCOMPARE(EP.AnglePixel, controlled ? 39.0 : 0.0);
-    QCOMPARE(EP.Bond, controlled ? 10 : 4);
+    QCOMPARE(tri.state().Reglage, controlled ? 90.0 : 0.0);
+    QCOMPARE(tri.state().AnglePixel, controlled ? 39.0 : 0.0);
+    QCOMPARE(tri.state().Bond, controlled ? 10 : 4);
     QCOMPARE(tri.focusWidget() == tri.imprimer(), focusOnImprimer);
     QCOMPARE(tri.schematicNames().size(), 15);
     QCOMPARE(tri.schematic("ImagePD3Diode")->toolTip(), QStringLiteral("Shéma du montage"));
@@ -123,12 +124,12 @@ void TriTest::delayButtonsClamp()
     QFETCH(double, expected);
     StudyFixture fixture;
     Tri &tri = fixture.open<Tri>("TriToutThyristors");
-    EP.Reglage = start;
-    EP.Bond = step;
+    tri.state().Reglage = start;
+    tri.state().Bond = step;
     const auto revision = tri.surface().revision();
     QVERIFY(StudyFixture::click(tri, button));
-    QCOMPARE(EP.Reglage, expected);
-    QCOMPARE(EP.AnglePixel, std::floor(expected * 78 / 180));
+    QCOMPARE(tri.state().Reglage, expected);
+    QCOMPARE(tri.state().AnglePixel, std::floor(expected * 78 / 180));
     QCOMPARE(tri.textAngle()->text(), QStringLiteral("x = %1°").arg(expected));
     QVERIFY(tri.surface().revision() > revision);
     QCOMPARE(tri.focusWidget(), tri.imprimer());
@@ -140,10 +141,10 @@ void TriTest::stepButtonsOnlyChangeTheStep()
     Tri &tri = fixture.open<Tri>("PontMixte");
     const auto revision = tri.surface().revision();
     QVERIFY(StudyFixture::click(tri, "BPPlusBond", 21));
-    QCOMPARE(EP.Bond, 30);
+    QCOMPARE(tri.state().Bond, 30);
     QCOMPARE(tri.textBond()->text(), QStringLiteral("30°"));
     QVERIFY(StudyFixture::click(tri, "BPMoinsBond", 31));
-    QCOMPARE(EP.Bond, 1);
+    QCOMPARE(tri.state().Bond, 1);
     QCOMPARE(tri.textBond()->text(), QStringLiteral("1°"));
     QCOMPARE(tri.surface().revision(), revision);
     QCOMPARE(tri.focusWidget(), tri.imprimer());
@@ -180,7 +181,7 @@ void TriTest::commentaryAndSchematic()
     StudyFixture fixture;
     Tri &tri = fixture.open<Tri>(item);
     for (int step : walk) {
-        EP.Bond = std::abs(step);
+        tri.state().Bond = std::abs(step);
         QVERIFY(StudyFixture::click(tri, step > 0 ? "BPPlus" : "BPMoins"));
     }
     QCOMPARE(tri.textCommentaire()->text(), comment);
@@ -195,7 +196,7 @@ void TriTest::mixedBridgeNeverComments()
         QVERIFY(StudyFixture::click(tri, "BPPlus"));
         QCOMPARE(tri.textCommentaire()->text(), QString());
     }
-    EP.Bond = 30;
+    tri.state().Bond = 30;
     for (int press = 0; press < 7; ++press) {
         QVERIFY(StudyFixture::click(tri, "BPMoins"));
         QCOMPARE(tri.textCommentaire()->text(), QString());
@@ -221,7 +222,7 @@ void TriTest::drawingFollowsTheCaption()
     StudyFixture fixture;
     Tri &tri = fixture.open<Tri>(item);
     RecordingCanvas expected;
-    SharedState state = EP;
+    SharedState state = tri.state();
     TriDrawing::Sinus(expected, state);
     if (routine == 0)
         TriDrawing::GrapheTriphaseSimple(expected, state);
@@ -230,7 +231,7 @@ void TriTest::drawingFollowsTheCaption()
     else
         TriDrawing::GrapheTriphaseMixte(expected, state);
     QVERIFY(tri.surface().operations() == expected.operations());
-    QCOMPARE(EP.OrigineX, state.OrigineX);
+    QCOMPARE(tri.state().OrigineX, state.OrigineX);
 }
 
 void TriTest::calculator_data()
@@ -264,7 +265,7 @@ void TriTest::calculator()
     StudyFixture fixture;
     Tri &tri = fixture.open<Tri>(item);
     const auto drawing = tri.surface().operations();
-    const double reglage = EP.Reglage;
+    const double reglage = tri.state().Reglage;
     ScriptedAsker asker(answers);
     tri.Calcul_Click();
     QCOMPARE(asker.questions.size(), questions);
@@ -279,7 +280,7 @@ void TriTest::calculator()
     else
         QCOMPARE(asker.results,
                  QStringList{QStringLiteral("Valeur moyenne de la tension Uc :\r\n\r\n") + result + "  V"});
-    QCOMPARE(EP.Reglage, reglage);
+    QCOMPARE(tri.state().Reglage, reglage);
     QVERIFY(tri.surface().operations() == drawing);
 }
 

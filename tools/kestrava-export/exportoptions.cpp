@@ -75,6 +75,11 @@ ExportOptions parseArguments(const QStringList &arguments)
         if (option == "--menu") {
             options.steps.append({Step::Menu, value(), 0});
             windowChosen = true;
+        } else if (option == "--window") {
+            const QString name = value();
+            if (!windowChosen)
+                usageError(QString("--window %1: no --menu has opened a window yet").arg(quoted(name)));
+            options.steps.append({Step::Window, name, 0});
         } else if (option == "--press" || option == "--calc") {
             const Step::Kind kind = option == "--press" ? Step::Press : Step::Calc;
             const QString text = value();
@@ -128,7 +133,12 @@ Steps, carried out in the order given:
                      Monophase, TrainOnde, Serie, Parallele, Tension, ...) or
                      an information text (InformationRedresseur, ...).
                      May come again: the earlier windows stay as they are,
-                     and the outputs describe the window of the last --menu.
+                     each with its own settings, and the outputs describe
+                     the window of the last --menu or --window.
+  --window NAME      Bring back the study window of that name (Mono, Tri,
+                     Grad, TrainImp, Hach, Ondul), which an earlier --menu
+                     has opened, as a click on it does: nothing is set up
+                     again, and the steps and outputs that follow act on it.
   --press BUTTON     Click the button of that name in the current window
                      (BPPlus, BPMoins, BPPlusBond, BPMoinsBond, BPPlusCouple,
                      BPMoinsCouple, Sens, Freinage, Recommencer, ...). The
@@ -142,7 +152,8 @@ Steps, carried out in the order given:
                      standard output; line breaks of the texts start new
                      lines marked with "| ".
 
-Outputs, any combination, describing the window of the last --menu:
+Outputs, any combination, describing the window of the last --menu or
+--window:
   --png FILE         The window's client area as it would be printed.
   --scale S          Scale of the PNG image (default 1, at most 10).
   --svg FILE         The same picture as vector graphics (SVG).
@@ -154,16 +165,18 @@ Outputs, any combination, describing the window of the last --menu:
                        {"op":"text","x":..,"y":..,"color":"#RRGGBB","text":".."}
                      Coordinates are the single-precision values drawn, in
                      the shortest form that reads back to the same value.
-  --state FILE       JSON: the window's name and caption, the shared values
-                     of the studies (Reglage, Bond, AnglePixel, ...), and for
-                     every named control of the window its kind, visibility,
-                     state and text.
+  --state FILE       JSON: the window's name and caption, "settings": the
+                     simulation slots of that window (each study window
+                     keeps its own Reglage, Bond, AnglePixel, OrigineX, ...;
+                     Pi and Saisie are the program's), and for every named
+                     control of the window its kind, visibility, state and
+                     text.
   --help, -h         Show this text.
 
 Each file is written completely or not at all.
 
 Exit status: 0 on success; 2 when the command line is wrong (unknown option,
-missing or bad value, unknown menu item or button); 1 when a step or an
+missing or bad value, unknown menu item, window or button); 1 when a step or an
 output could not be carried out (a button hidden or disabled at that moment,
 a file that cannot be written). The reason is given in one line on standard
 error.

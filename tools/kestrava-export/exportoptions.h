@@ -9,12 +9,13 @@
 struct Step {
     enum Kind {
         Menu,  // choose a menu item
+        Window, // bring an opened study window back, as a click on it does
         Press, // click a button of the current window
         Ticks, // deliver timer ticks
         Calc,  // run the calculator with scripted answers
     };
     Kind kind = Menu;
-    QString value; // item, button or answers
+    QString value; // item, window, button or answers
     int ticks = 0;
 };
 

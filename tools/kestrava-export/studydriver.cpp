@@ -7,6 +7,8 @@
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "ui/message.h"
+#include "app/studies.h"
+#include "ui/studyregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,12 +78,32 @@ QPushButton *StudyDriver::findButton(QWidget *window, const QString &name)
     return window->findChild<QPushButton *>(name);
 }
 
+QWidget *StudyDriver::studyWindow(const QString &name) const
+{
+    return studyRegistry().window(name) ? m_app->window(name) : nullptr;
+}
+
 void StudyDriver::check(const QList<Step> &steps) const
 {
     QWidget *window = nullptr;
+    QList<QWidget *> opened;
     for (const Step &step : steps) {
         if (step.kind == Step::Menu) {
             window = requireWindow(step.value);
+            opened.append(window);
+            continue;
+        }
+        if (step.kind == Step::Window) {
+            QWidget *named = studyWindow(step.value);
+            if (!named)
+                throw ExportError{ExportError::Usage, QString("unknown study window %1 for --window (Mono, Tri, "
+                                                              "Grad, TrainImp, Hach or Ondul)")
+                                                          .arg(quoted(step.value))};
+            if (!opened.contains(named))
+                throw ExportError{ExportError::Usage,
+                                  QString("--window %1: no --menu before it has opened that window")
+                                      .arg(quoted(step.value))};
+            window = named;
             continue;
         }
         if (step.kind != Step::Press && step.kind != Step::Calc)
@@ -98,6 +120,9 @@ void StudyDriver::run(const Step &step)
     switch (step.kind) {
     case Step::Menu:
         chooseItem(step.value);
+        break;
+    case Step::Window:
+        returnTo(step.value);
         break;
     case Step::Press:
         press(step.value);
@@ -116,6 +141,16 @@ void StudyDriver::chooseItem(const QString &item)
 {
     QWidget *window = requireWindow(item);
     m_app->menu()->item(item)->trigger();
+    m_current = window;
+}
+
+void StudyDriver::returnTo(const QString &name)
+{
+    QWidget *window = studyWindow(name);
+    // As a click on the window: it comes to the front with its own settings,
+    // drawing and focus; nothing is set up again.
+    window->raise();
+    window->activateWindow();
     m_current = window;
 }
 

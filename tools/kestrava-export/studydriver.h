@@ -38,7 +38,10 @@ private:
     QWidget *requireWindow(const QString &item) const;
     static QPushButton *findButton(QWidget *window, const QString &name);
 
+    // The study window of that name, or nullptr.
+    QWidget *studyWindow(const QString &name) const;
     void chooseItem(const QString &item);
+    void returnTo(const QString &window);
     void press(const QString &button);
     void tick(int times);
     void calculate(const QString &answers);

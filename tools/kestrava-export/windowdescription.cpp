@@ -4,6 +4,7 @@
 
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
+#include "ui/studywindow.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 
@@ -55,26 +56,31 @@ QByteArray operation(const DrawOp &op)
     return object.text();
 }
 
-QByteArray sharedState()
+// The simulation slots of a study window, which are its own; Pi and Saisie
+// are the program's. A window that is not a study has those two alone.
+QByteArray settingsOf(QWidget *window)
 {
-    Json::Object shared;
-    shared.add("Pi", Json::number(EP.Pi))
-        .add("Saisie", Json::string(EP.Saisie))
-        .add("AnglePixel", Json::number(EP.AnglePixel))
-        .add("Reglage", Json::number(EP.Reglage))
-        .add("Bond", Json::number(EP.Bond))
-        .add("DecalageTrain", Json::number(EP.DecalageTrain))
-        .add("OrigineX", Json::number(EP.OrigineX))
-        .add("MotifTrain", Json::string(EP.MotifTrain))
-        .add("Ordonnee1", Json::number(EP.Ordonnee1))
-        .add("Ordonnee2", Json::number(EP.Ordonnee2))
-        .add("Couleur1", colour(EP.Couleur1))
-        .add("Couleur2", colour(EP.Couleur2))
-        .add("Couleur3", colour(EP.Couleur3))
-        .add("SensRotation", Json::boolean(EP.SensRotation))
-        .add("AmplitudeTension", Json::number(EP.AmplitudeTension))
-        .add("AmplitudeCourant", Json::number(EP.AmplitudeCourant));
-    return shared.text();
+    Json::Object settings;
+    settings.add("Pi", Json::number(EP.Pi)).add("Saisie", Json::string(EP.Saisie));
+    const auto *study = qobject_cast<StudyWindow *>(window);
+    if (!study)
+        return settings.text();
+    const SharedState &s = study->state();
+    settings.add("AnglePixel", Json::number(s.AnglePixel))
+        .add("Reglage", Json::number(s.Reglage))
+        .add("Bond", Json::number(s.Bond))
+        .add("DecalageTrain", Json::number(s.DecalageTrain))
+        .add("OrigineX", Json::number(s.OrigineX))
+        .add("MotifTrain", Json::string(s.MotifTrain))
+        .add("Ordonnee1", Json::number(s.Ordonnee1))
+        .add("Ordonnee2", Json::number(s.Ordonnee2))
+        .add("Couleur1", colour(s.Couleur1))
+        .add("Couleur2", colour(s.Couleur2))
+        .add("Couleur3", colour(s.Couleur3))
+        .add("SensRotation", Json::boolean(s.SensRotation))
+        .add("AmplitudeTension", Json::number(s.AmplitudeTension))
+        .add("AmplitudeCourant", Json::number(s.AmplitudeCourant));
+    return settings.text();
 }
 
 bool isNamed(const QObject *object)
@@ -180,7 +186,7 @@ QByteArray windowState(QWidget *window)
     QByteArray out = "{\n";
     out += "  \"window\": " + Json::string(window->objectName()) + ",\n";
     out += "  \"caption\": " + Json::string(window->windowTitle()) + ",\n";
-    out += "  \"shared\": " + sharedState() + ",\n";
+    out += "  \"settings\": " + settingsOf(window) + ",\n";
     out += "  \"controls\": [";
     for (qsizetype i = 0; i < controls.size(); ++i)
         out += (i ? ",\n    " : "\n    ") + controls.at(i);
