@@ -7,10 +7,15 @@
 //
 // The case without a printer runs this program again as a child process whose
 // CUPS_SERVER names a socket where nothing listens, since the printer list is
-// read once per process.
+// read once per process. So do the cases of a failing printer: the child's
+// PRINTER names a queue of the private server whose backend fails in the
+// middle of every job, or a queue that is stopped and refuses jobs.
 
 #include "ui/printing.h"
+#include "app/studies.h"
 #include "rectifiers/mono.h"
+#include "ui/studyregistry.h"
+#include "ui/studywindow.h"
 #include "studyfixture.h"
 
 #include <QApplication>
@@ -34,6 +39,7 @@
 namespace {
 
 const char *const withoutPrinterArgument = "--print-without-printer";
+const char *const studiesOnPrinterArgument = "--print-studies-on";
 
 const QSize windowSize(629, 381);
 const QColor grey(192, 192, 192);
@@ -241,6 +247,69 @@ int printWithoutPrinter(int argc, char **argv)
     return faults.isEmpty() ? 0 : 1;
 }
 
+// Every control of the window with whether it is shown, in a fixed order.
+QStringList controlVisibility(const QWidget &window)
+{
+    QStringList state;
+    for (const QWidget *child : window.findChildren<QWidget *>())
+        state << QStringLiteral("%1 %2 %3")
+                     .arg(QString::fromLatin1(child->metaObject()->className()), child->objectName(),
+                          child->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    return state;
+}
+
+// Child process: prints every study, through the click on its Imprimer, on
+// the default printer that PRINTER names, and reports through its exit code
+// and standard error whatever changed, appeared or took long. Its standard
+// output gives the number of studies printed.
+int printStudiesOn(const QString &queue, int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QStringList faults;
+    if (QPrinterInfo::defaultPrinterName() != queue)
+        faults << QStringLiteral("the default printer is '%1', not '%2'").arg(QPrinterInfo::defaultPrinterName(), queue);
+
+    StudyFixture fixture;
+    int printed = 0;
+    for (const StudyEntry &entry : studyRegistry().entries()) {
+        fixture.app().menu()->item(entry.menuItem)->trigger();
+        StudyWindow *window = fixture.app().studyWindow(entry.window);
+        QApplication::processEvents();
+        if (!window || !window->imprimer()->isVisible() || !window->imprimer()->isEnabled())
+            continue; // a study that cannot be printed at set-up
+        const QList<QWidget *> topLevelsBefore = visibleTopLevelWidgets();
+        const QStringList controlsBefore = controlVisibility(*window);
+
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(window->imprimer(), Qt::LeftButton);
+        const qint64 elapsedMs = timer.elapsed();
+        QApplication::processEvents();
+        ++printed;
+
+        const QString study = entry.menuItem;
+        if (elapsedMs > 10000)
+            faults << QStringLiteral("%1: printing took %2 ms").arg(study).arg(elapsedMs);
+        if (QApplication::activeModalWidget() || visibleTopLevelWidgets() != topLevelsBefore)
+            faults << QStringLiteral("%1: a window or dialog appeared").arg(study);
+        const QStringList controlsAfter = controlVisibility(*window);
+        if (controlsAfter != controlsBefore) {
+            for (qsizetype i = 0; i < qMin(controlsBefore.size(), controlsAfter.size()); ++i)
+                if (controlsBefore[i] != controlsAfter[i])
+                    faults << QStringLiteral("%1: %2 became %3").arg(study, controlsBefore[i], controlsAfter[i]);
+            if (controlsBefore.size() != controlsAfter.size())
+                faults << QStringLiteral("%1: the window's controls changed").arg(study);
+        }
+    }
+    if (printed == 0)
+        faults << QStringLiteral("no study could be printed");
+
+    std::printf("%d\n", printed);
+    for (const QString &fault : std::as_const(faults))
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+    return faults.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 class PrintingTest : public QObject
@@ -252,6 +321,8 @@ private slots:
     void printsTheWindowOnOnePage();
     void printsAStudyWithoutItsButtons();
     void withoutPrinterNothingHappens();
+    void failingPrinterLeavesEveryStudyAsItWas_data();
+    void failingPrinterLeavesEveryStudyAsItWas();
 };
 
 void PrintingTest::windowImageShowsDrawingAndVisibleControls()
@@ -402,10 +473,67 @@ void PrintingTest::withoutPrinterNothingHappens()
     QVERIFY2(child.exitCode() == 0, qPrintable(faults));
 }
 
+void PrintingTest::failingPrinterLeavesEveryStudyAsItWas_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("backend failing in the middle of the job") << QStringLiteral("kestrava-failing");
+    QTest::newRow("stopped queue refusing jobs") << QStringLiteral("kestrava-disabled");
+}
+
+void PrintingTest::failingPrinterLeavesEveryStudyAsItWas()
+{
+    QFETCH(QString, queue);
+    if (const QString missing = missingPrintServer(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    QString printers;
+    run(QStringLiteral("lpstat"), {QStringLiteral("-h"), server, QStringLiteral("-p"), queue}, &printers);
+    QVERIFY2(printers.contains(queue), qPrintable(QStringLiteral("the print server has no queue %1").arg(queue)));
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PRINTER"), queue);
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("LPDEST"));
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(studiesOnPrinterArgument), queue});
+    QVERIFY2(child.waitForFinished(120000), "printing on a failing printer did not return");
+    const QString faults = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(faults));
+    const int printed = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().toInt();
+    QVERIFY(printed > 0);
+
+    // The failing printer did receive jobs, and failed them: none waits. (The
+    // server keeps only part of its job history, so the jobs are not counted.)
+    if (queue == QLatin1String("kestrava-failing")) {
+        QElapsedTimer timer;
+        timer.start();
+        QString pending = QStringLiteral("?");
+        while (!pending.isEmpty() && timer.elapsed() < 60000) {
+            run(QStringLiteral("lpstat"), {QStringLiteral("-h"), server, QStringLiteral("-o"), queue}, &pending);
+            pending = pending.trimmed();
+            if (!pending.isEmpty())
+                QThread::msleep(200);
+        }
+        QVERIFY2(pending.isEmpty(), qPrintable(QStringLiteral("jobs still waiting: ") + pending));
+        QString done;
+        run(QStringLiteral("lpstat"),
+            {QStringLiteral("-h"), server, QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue},
+            &done);
+        QVERIFY2(done.contains(queue + QLatin1Char('-')), "the failing printer received no job");
+    }
+}
+
 int main(int argc, char **argv)
 {
     if (argc == 2 && qstrcmp(argv[1], withoutPrinterArgument) == 0)
         return printWithoutPrinter(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], studiesOnPrinterArgument) == 0)
+        return printStudiesOn(QString::fromLocal8Bit(argv[2]), 2, argv);
 
     QApplication application(argc, argv);
     PrintingTest test;
