@@ -226,6 +226,8 @@ void ExportTest::pngIsTheWindowImageAtTheScale_data()
     QTest::newRow("default scale") << thyristors << QString() << QSize(629, 381);
     QTest::newRow("scale 1") << thyristors << "1" << QSize(629, 381);
     QTest::newRow("scale 2") << thyristors << "2" << QSize(1258, 762);
+    QTest::newRow("smallest scale") << thyristors << "0.1" << QSize(63, 38);
+    QTest::newRow("largest scale") << thyristors << "10" << QSize(6290, 3810);
     QTest::newRow("diode bridge") << QStringList{"--menu", "MonoDoubleNonCommande"} << "1" << QSize(629, 381);
     QTest::newRow("three-phase, scale 2") << QStringList{"--menu", "TriSimpleCommande", "--press", "BPMoins"}
                                           << "2" << QSize(1258, 762);
@@ -545,6 +547,26 @@ void ExportTest::errorsStopWithOneLineAndNoFile_data()
     QTest::newRow("ticks without number") << thyristors + png + QStringList{"--ticks"} << 2 << "--ticks";
     QTest::newRow("ticks followed by an option") << thyristors + QStringList{"--ticks"} + png << 2 << "--ticks";
     QTest::newRow("ticks negative") << thyristors + QStringList{"--ticks", "-3"} + png << 2 << "'-3'";
+    QTest::newRow("ticks huge") << thyristors + QStringList{"--ticks", "99999999999"} + png << 2 << "'99999999999'";
+    QTest::newRow("ticks one beyond the limit") << thyristors + QStringList{"--ticks", "100001"} + png << 2
+                                                << "'100001'";
+    QTest::newRow("ticks adding up beyond the limit")
+        << thyristors + QStringList{"--ticks", "100000", "--ticks", "1"} + png << 2 << "--ticks";
+    QTest::newRow("ticks with a fraction") << thyristors + QStringList{"--ticks", "1.5"} + png << 2 << "'1.5'";
+    QTest::newRow("scale enormous") << thyristors + png + QStringList{"--scale", "1e308"} << 2 << "'1e308'";
+    QTest::newRow("scale beyond the limit") << thyristors + png + QStringList{"--scale", "10.5"} << 2 << "'10.5'";
+    QTest::newRow("scale NaN") << thyristors + png + QStringList{"--scale", "nan"} << 2 << "'nan'";
+    QTest::newRow("scale infinite") << thyristors + png + QStringList{"--scale", "inf"} << 2 << "'inf'";
+    QTest::newRow("scale too small to draw") << thyristors + png + QStringList{"--scale", "1e-300"} << 2
+                                             << "'1e-300'";
+    QTest::newRow("same file twice") << thyristors + png + QStringList{"--svg", "@out.png"} << 2 << "two outputs";
+    QTest::newRow("same file twice, spelt differently")
+        << thyristors + png + QStringList{"--ops", "@./sub/../out.png"} << 2 << "two outputs";
+    // Places that refuse a new file even to root.
+    QTest::newRow("folder that is a regular file")
+        << thyristors + QStringList{"--png", "/proc/version/out.png"} << 1 << "/proc/version/out.png";
+    QTest::newRow("folder that takes no new file")
+        << thyristors + QStringList{"--state", "/proc/kestrava-state.json"} << 1 << "/proc/kestrava-state.json";
     QTest::newRow("unknown option") << thyristors + QStringList{"--jpeg", "@out.jpg"} << 2 << "'--jpeg'";
     QTest::newRow("press before any menu") << QStringList{"--press", "BPPlus"} + thyristors + png << 2
                                            << "--press";

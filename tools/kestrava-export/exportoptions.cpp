@@ -9,6 +9,8 @@
 
 namespace {
 
+// From a thumbnail to a poster: no picture of no pixels, none too large for memory.
+constexpr double SmallestScale = 0.1;
 constexpr double LargestScale = 10.0;
 constexpr int MostTicks = 100000;
 
@@ -23,8 +25,9 @@ double parseScale(const QString &text)
 {
     bool ok = false;
     const double scale = text.toDouble(&ok);
-    if (!ok || !std::isfinite(scale) || scale <= 0 || scale > LargestScale)
-        usageError(QString("--scale needs a number greater than 0 and at most %1, not %2")
+    if (!ok || !std::isfinite(scale) || scale < SmallestScale || scale > LargestScale)
+        usageError(QString("--scale needs a number from %1 to %2, not %3")
+                       .arg(SmallestScale)
                        .arg(LargestScale)
                        .arg(quoted(text)));
     return scale;
@@ -56,6 +59,7 @@ ExportOptions parseArguments(const QStringList &arguments)
     ExportOptions options;
     bool windowChosen = false;
     QStringList outputPaths;
+    qint64 totalTicks = 0;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString option = arguments.at(i);
@@ -88,7 +92,12 @@ ExportOptions parseArguments(const QStringList &arguments)
             options.steps.append({kind, text, 0});
         } else if (option == "--ticks") {
             const QString text = value();
-            options.steps.append({Step::Ticks, text, parseTicks(text)});
+            const int ticks = parseTicks(text);
+            // Many --ticks must not add up to a run without end either.
+            totalTicks += ticks;
+            if (totalTicks > MostTicks)
+                usageError(QString("--ticks: at most %1 ticks in all, not %2").arg(MostTicks).arg(totalTicks));
+            options.steps.append({Step::Ticks, text, ticks});
         } else if (option == "--scale") {
             options.scale = parseScale(value());
         } else {
@@ -155,7 +164,7 @@ Steps, carried out in the order given:
 Outputs, any combination, describing the window of the last --menu or
 --window:
   --png FILE         The window's client area as it would be printed.
-  --scale S          Scale of the PNG image (default 1, at most 10).
+  --scale S          Scale of the PNG image (default 1, from 0.1 to 10).
   --svg FILE         The same picture as vector graphics (SVG).
   --pdf FILE         The same picture on one PDF page the size of the window.
   --ops FILE         The drawing operations of the window since its last
