@@ -11,7 +11,9 @@
 #include "rectifiers/mono.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
+#include "ui/valeur.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QTimer>
 #include <QtTest>
@@ -167,6 +169,7 @@ private slots:
     void restartAfterTheMotorStopped();
     void brakingGoesOnWhileAnotherWindowIsUsed();
     void brakingGoesOnWhileTheDialogWaits();
+    void brakingGoesOnUnderTheModalDialog();
     void setUpDuringBrakingStopsTheTimer_data();
     void setUpDuringBrakingStopsTheTimer();
     void displayTexts_data();
@@ -532,6 +535,36 @@ void HachTest::brakingGoesOnWhileTheDialogWaits()
     QCOMPARE(hach.state().Reglage, 19.0);
     QCOMPARE(hach.textAngle()->text(), QStringLiteral("a = 0.19"));
     QCOMPARE(hach.textCommentaire()->text(), BrakingText);
+}
+
+void HachTest::brakingGoesOnUnderTheModalDialog()
+{
+    // The real dialog, modal: ticks delivered while it waits for the supply
+    // voltage redraw the chopper behind it.
+    StudyFixture fixture;
+    Hach &hach = startBraking(fixture);
+    HeldTimer held(hach.timer1());
+    held.tick(3);
+
+    bool dialogShown = false;
+    bool runningMeanwhile = false;
+    std::vector<DrawOp> drawingMeanwhile;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<Valeur *>(QApplication::activeModalWidget());
+        dialogShown = dialog != nullptr;
+        held.tick(4);
+        runningMeanwhile = hach.timer1()->isActive();
+        drawingMeanwhile = hach.surface().operations();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *valeur = qobject_cast<Valeur *>(w))
+                valeur->annulerButton()->click();
+    });
+    QVERIFY(StudyFixture::click(hach, "Calcul"));
+    QVERIFY(dialogShown);
+    QVERIFY(runningMeanwhile);
+    QVERIFY(drawingMeanwhile == drawingOf(HachDrawing::GrapheParallele, 16));
+    QCOMPARE(hach.state().Reglage, 17.0);
+    QVERIFY(hach.timer1()->isActive());
 }
 
 void HachTest::setUpDuringBrakingStopsTheTimer_data()
