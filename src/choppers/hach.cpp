@@ -58,7 +58,7 @@ Hach::Hach(QWidget *parent)
 {
     placeImprimer(QRect(232, 304, 41, 33));
 
-    QGroupBox *frame1 = makeFrame(this, "Frame1", SchematicToolTip, QRect(0, 8, 169, 289));
+    QGroupBox *frame1 = makeFrame(this, "Frame1", QStringLiteral("Schéma du montage"), QRect(0, 8, 169, 289));
     frame1->setToolTip(SchematicToolTip);
     for (const SchematicControl &control : Schematics) {
         Picture *picture = createPicture(frame1, QString::fromLatin1(control.picture),
