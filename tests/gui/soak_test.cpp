@@ -40,6 +40,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -350,6 +351,8 @@ public:
                 if (timer && timer->isActive())
                     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
             ++ticks;
+            if (!running.isEmpty())
+                ++timerTicks;
             break;
         }
         }
@@ -454,6 +457,7 @@ public:
     int prints = 0;
     int calculations = 0;
     int ticks = 0;
+    int timerTicks = 0; // ticks that found a timer running
 
 private:
     StudyFixture m_fixture;
@@ -527,9 +531,21 @@ int environmentNumber(const char *name, int fallback)
 
 } // namespace
 
+// The offscreen platform says at every return to a window that it cannot
+// raise it; thousands of those lines would hide the rest.
+QtMessageHandler qtHandler = nullptr;
+
+void withoutRaiseNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("does not support raise()")))
+        qtHandler(type, context, message);
+}
+
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { qtHandler = qInstallMessageHandler(withoutRaiseNotes); }
+    void cleanupTestCase() { qInstallMessageHandler(qtHandler); }
     void randomEventsKeepEveryWindowSound();
     void faultsAreCaughtAndShrunk_data();
     void faultsAreCaughtAndShrunk();
@@ -555,8 +571,11 @@ void SoakTest::randomEventsKeepEveryWindowSound()
             events << event;
             faults = run.check(event, before);
         }
-        qInfo("soak: seed %u, %d events (%d calculations, %d prints, %d ticks), windows opened: %s", seed, applied,
-              run.calculations, run.prints, run.ticks, qPrintable(run.opened.join(", ")));
+        std::printf("soak: seed %u, %d events (%d calculations, %d prints, %d ticks of which %d found a timer "
+                    "running), windows opened: %s\n",
+                    seed, applied, run.calculations, run.prints, run.ticks, run.timerTicks,
+                    qPrintable(run.opened.join(", ")));
+        std::fflush(stdout);
     }
     if (faults.isEmpty())
         return;
