@@ -5,6 +5,7 @@
 #include "app/menu.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
+#include "core/version.h"
 #include "ui/picture.h"
 #include "ui/printing.h"
 #include "ui/studywindow.h"
@@ -202,6 +203,7 @@ private slots:
     void errorsStopWithOneLineAndNoFile();
     void failedRunKeepsAnOldFile();
     void helpDocumentsEveryOption();
+    void versionIsTheProgramVersion();
 
 private:
     std::unique_ptr<Kestrava> m_app;
@@ -594,6 +596,18 @@ void ExportTest::helpDocumentsEveryOption()
                                "--state", "--scale", "--help"})
         QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
     QVERIFY(run.out.contains("kestrava-export --menu TriToutThyristors"));
+}
+
+void ExportTest::versionIsTheProgramVersion()
+{
+    QTemporaryDir dir;
+    for (const QString &option : {QStringLiteral("--version"), QStringLiteral("-V")}) {
+        const ToolRun run = runTool({option}, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QString("kestrava-export %1\n").arg(KestravaVersion));
+    }
+    QVERIFY(QString(KestravaVersion).contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
 }
 
 QTEST_MAIN(ExportTest)
