@@ -1,5 +1,7 @@
 #include "drawingsurface.h"
 
+#include "accessibility.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -29,6 +31,7 @@ void DrawingSurface::changed()
     if (m_owner && !m_repaintRequested) {
         m_repaintRequested = true;
         m_owner->update();
+        Accessibility::drawingChanged(m_owner);
     }
 }
 
