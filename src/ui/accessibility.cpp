@@ -110,7 +110,10 @@ QString spokenText(const QString &text) { return QString(text).replace("\r\n", "
 
 QString fill(const char *pattern, const QWidget *control)
 {
-    return QString::fromUtf8(pattern).arg(frameCaption(control), spokenText(control->toolTip()));
+    // Not arg(): a text may use either, both or neither of %1 and %2.
+    return QString::fromUtf8(pattern)
+        .replace("%1", frameCaption(control))
+        .replace("%2", spokenText(control->toolTip()));
 }
 
 QString pictureDescription(const QString &key)
