@@ -1,7 +1,9 @@
-// One full redraw of every rectifier study: clear, Commentaire, and painting
-// the window's drawing into its image, as a button press does.
+// One full redraw of every rectifier and chopper study: clear, Commentaire,
+// and painting the window's drawing into its image, as a button press does;
+// and one tick of the chopper's braking sequence.
 #include "app/kestrava.h"
 #include "app/menu.h"
+#include "choppers/hach.h"
 #include "core/sharedstate.h"
 #include "rectifiers/mono.h"
 #include "rectifiers/tri.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +43,49 @@ void redraw(benchmark::State &state, const char *item)
     state.counters["operations"] = static_cast<double>(window->surface().operations().size());
 }
 
+void paintInto(QImage &image, StudyWindow *window)
+{
+    QPainter painter(&image);
+    window->surface().paint(painter, QColor(192, 192, 192));
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// A chopper study redrawn by hand at a = 0.5 (the parallel study draws as a
+// braking tick does, without moving on).
+void chopperRedraw(benchmark::State &state, const char *item)
+{
+    Kestrava &app = program();
+    app.menu()->item(item)->trigger();
+    auto *hach = qobject_cast<Hach *>(app.window("Hach"));
+    hach->state().Reglage = 50;
+    QImage image(hach->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        hach->surface().clear();
+        hach->Commentaire();
+        paintInto(image, hach);
+    }
+    state.counters["operations"] = static_cast<double>(hach->surface().operations().size());
+}
+
+// One tick of the braking sequence halfway through (clear, Commentaire, the
+// next duty cycle in TextAngle) and the painting of the new picture.
+void brakingTick(benchmark::State &state)
+{
+    Kestrava &app = program();
+    app.menu()->item("Parallele")->trigger();
+    auto *hach = qobject_cast<Hach *>(app.window("Hach"));
+    hach->Freinage_Click();
+    QImage image(hach->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        hach->state().Reglage = 50;
+        hach->Timer1_Timer();
+        paintInto(image, hach);
+    }
+    state.counters["operations"] = static_cast<double>(hach->surface().operations().size());
+    hach->timer1()->stop();
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(redraw, MonoDoubleNonCommande, "MonoDoubleNonCommande");
@@ -51,6 +97,10 @@ BENCHMARK_CAPTURE(redraw, TriSimpleCommande, "TriSimpleCommande");
 BENCHMARK_CAPTURE(redraw, TriDoubleNonCommande, "TriDoubleNonCommande");
 BENCHMARK_CAPTURE(redraw, PontMixte, "PontMixte");
 BENCHMARK_CAPTURE(redraw, TriToutThyristors, "TriToutThyristors");
+BENCHMARK_CAPTURE(chopperRedraw, Serie, "Serie");
+BENCHMARK_CAPTURE(chopperRedraw, Parallele, "Parallele");
+BENCHMARK_CAPTURE(chopperRedraw, Reversible, "Reversible");
+BENCHMARK(brakingTick);
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,7 @@
 // Every family of studies, registered in one place.
 #include "studies.h"
 
+#include "choppers/chopperstudies.h"
 #include "rectifiers/rectifierstudies.h"
 #include "ui/studywindow.h"
 
@@ -20,14 +21,11 @@ void registerEmptyStudies(StudyRegistry &registry)
         {"Triphase", "Grad", "Gradateur Triphasé (Commande par angle de phase)"},
         {"TrainOnde", "TrainImp", "Gradateur Monophasé (Commande par train d'ondes)"},
         {"Cycloconvertisseur", "TrainImp", "Cycloconvertisseur"},
-        {"Serie", "Hach", "Hacheur série (dévolteur)"},
-        {"Parallele", "Hach", "Hacheur parallèle (survolteur)"},
-        {"Reversible", "Hach", "Hacheur réversible"},
         {"Tension", "Ondul", "Onduleur de tension"},
         {"Courant", "Ondul", "Onduleur de courant"},
         {"MLI", "Ondul", "Onduleur à modulation de largeur d'impulsion"},
     };
-    for (const char *name : {"Grad", "Hach", "Ondul", "TrainImp"}) {
+    for (const char *name : {"Grad", "Ondul", "TrainImp"}) {
         const QString windowName = QString::fromLatin1(name);
         registry.addWindow({windowName, [windowName] { return new StudyWindow(windowName); }});
     }
@@ -47,6 +45,7 @@ StudyRegistry buildRegistry()
     StudyRegistry registry;
     registerEmptyStudies(registry);
     registerRectifierStudies(registry);
+    registerChopperStudies(registry);
     return registry;
 }
 
