@@ -24,7 +24,8 @@ Options:
 Keyboard:
   F10              open the menu bar of the main window (from any window);
                    the arrow keys move through the menus, Enter chooses,
-                   Escape closes them
+                   Escape closes them and leaves the keyboard where it was
+  F6, Shift+F6     go to the next (previous) window of the program
   Tab, Shift+Tab   move between the buttons of a study window
   Space, Enter     press the button that has the focus
 

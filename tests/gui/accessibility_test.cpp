@@ -8,10 +8,12 @@
 #include "rectifiers/tri.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
+#include "ui/valeur.h"
 
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 class AccessibilityTest : public QObject {
@@ -27,6 +29,7 @@ private slots:
     void oscillogramAreaReadsStudyAndSetting();
     void everyShownControlIsNamed_data();
     void everyShownControlIsNamed();
+    void valueDialogReadsItsQuestionAndResult();
 };
 
 namespace {
@@ -232,6 +235,22 @@ void AccessibilityTest::everyShownControlIsNamed()
             QVERIFY2(!node->text(QAccessible::Description).isEmpty(), qPrintable(objectName));
     }
     QVERIFY(named >= 5);
+}
+
+void AccessibilityTest::valueDialogReadsItsQuestionAndResult()
+{
+    Valeur dialog;
+    dialog.setQuestion("Calcul", QStringLiteral("Valeur efficace de la tension du réseau\r\nV   (50 à 1000v):"),
+                       "400");
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(dialog.texteValeur());
+    QCOMPARE(entry->role(), QAccessible::EditableText);
+    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Valeur efficace de la tension du réseau V (50 à 1000v):"));
+    QCOMPARE(entry->text(QAccessible::Value), QString("400"));
+
+    dialog.setResult("Calcul", "Valeur moyenne de la tension Uc :\r\n\r\n360  V");
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(dialog.findChild<QWidget *>("OK"));
+    QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
+    QCOMPARE(ok->text(QAccessible::Description), QString("Valeur moyenne de la tension Uc : 360 V"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -28,6 +28,7 @@ private slots:
     void tabGoesThroughTheButtonsInReadingOrder_data();
     void tabGoesThroughTheButtonsInReadingOrder();
     void spaceAndEnterPressTheFocusedButton();
+    void f6GoesFromWindowToWindow();
 };
 
 namespace {
@@ -204,6 +205,32 @@ void KeyboardTest::spaceAndEnterPressTheFocusedButton()
     QCOMPARE(mono.state().Bond, 11);
     QCOMPARE(mono.textBond()->text(), QStringLiteral("11°"));
     QCOMPARE(focusName(&mono), QString("Imprimer"));
+}
+
+void KeyboardTest::f6GoesFromWindowToWindow()
+{
+    StudyFixture fixture;
+    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    Tri &tri = fixture.open<Tri>("TriToutThyristors");
+    QVERIFY(QTest::qWaitForWindowActive(&tri));
+    QVERIFY(StudyFixture::click(tri, "BPMoins"));
+
+    // The shown windows in turn: the main window, then the studies; hidden
+    // windows (the information window here) are passed over.
+    QWidget *menu = fixture.app().menu();
+    const QList<QWidget *> forward{menu, &mono, &tri, menu};
+    for (QWidget *expected : forward) {
+        type({Qt::Key_F6});
+        QVERIFY2(QTest::qWaitForWindowActive(expected), qPrintable(expected->objectName()));
+        QCOMPARE(QApplication::activeWindow(), expected);
+    }
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_F6, Qt::ShiftModifier);
+    QVERIFY(QTest::qWaitForWindowActive(&tri));
+
+    // Each window is as it was left, its focus on Imprimer.
+    QCOMPARE(focusName(&tri), QString("Imprimer"));
+    QCOMPARE(tri.state().Reglage, 80.0);
+    QCOMPARE(mono.state().Reglage, 90.0);
 }
 
 QTEST_MAIN(KeyboardTest)
