@@ -208,9 +208,12 @@ def main():
             action = plus.queryAction()
             names = [action.getName(i) for i in range(action.nActions)]
             press = names.index("Press") if "Press" in names else 0
-            for _ in range(3):
+            # The press is animated: wait for each one's value before the next.
+            for degrees in (100, 110, 120):
                 action.doAction(press)
-                time.sleep(0.3)
+                expected = f"Retard à l'amorçage : x = {degrees}°"
+                wait_for(expected, lambda: find(
+                    window, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name == expected), seconds=15)
             print("after three presses of +:")
             nodes = tree()
             expect(pyatspi.ROLE_LABEL, "Retard à l'amorçage : x = 120°")
