@@ -5,33 +5,9 @@
 set(KESTRAVA_MAINTAINER "Équipe Kestrava <kestrava@users.noreply.github.com>" CACHE STRING
     "Maintainer of the Debian package: name <address>")
 
-# "Sat, 12 Dec 2026 12:00:00 +0000" from "2026-12-12", for the changelog.
-function(kestrava_rfc2822_date iso out)
-    string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" matched "${iso}")
-    if(NOT matched)
-        message(FATAL_ERROR "KESTRAVA_RELEASE_DATE must be YYYY-MM-DD, not '${iso}'")
-    endif()
-    math(EXPR year "${CMAKE_MATCH_1}")
-    math(EXPR month "${CMAKE_MATCH_2}")
-    math(EXPR day "${CMAKE_MATCH_3}")
-    # Sakamoto's day of the week, 0 for Sunday.
-    set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-    math(EXPR index "${month} - 1")
-    list(GET offsets ${index} offset)
-    if(month LESS 3)
-        math(EXPR year "${year} - 1")
-    endif()
-    math(EXPR weekday "(${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${offset} + ${day}) % 7")
-    set(days Sun Mon Tue Wed Thu Fri Sat)
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    list(GET days ${weekday} dayName)
-    list(GET months ${index} monthName)
-    set(${out} "${dayName}, ${CMAKE_MATCH_3} ${monthName} ${CMAKE_MATCH_1} 12:00:00 +0000" PARENT_SCOPE)
-endfunction()
 
 # Debian documents (in share/doc/kestrava, the package's name): the copyright notice and the changelog, compressed.
 set(KESTRAVA_DEB_DOC ${PROJECT_BINARY_DIR}/packaging)
-kestrava_rfc2822_date(${KESTRAVA_RELEASE_DATE} KESTRAVA_CHANGELOG_DATE)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${KESTRAVA_DEB_DOC}/changelog @ONLY)
 find_program(GZIP gzip)
 if(GZIP)
