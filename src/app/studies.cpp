@@ -1,6 +1,7 @@
 // Every family of studies, registered in one place.
 #include "studies.h"
 
+#include "inverters/inverterstudies.h"
 #include "rectifiers/rectifierstudies.h"
 #include "ui/studywindow.h"
 
@@ -23,11 +24,8 @@ void registerEmptyStudies(StudyRegistry &registry)
         {"Serie", "Hach", "Hacheur série (dévolteur)"},
         {"Parallele", "Hach", "Hacheur parallèle (survolteur)"},
         {"Reversible", "Hach", "Hacheur réversible"},
-        {"Tension", "Ondul", "Onduleur de tension"},
-        {"Courant", "Ondul", "Onduleur de courant"},
-        {"MLI", "Ondul", "Onduleur à modulation de largeur d'impulsion"},
     };
-    for (const char *name : {"Grad", "Hach", "Ondul", "TrainImp"}) {
+    for (const char *name : {"Grad", "Hach", "TrainImp"}) {
         const QString windowName = QString::fromLatin1(name);
         registry.addWindow({windowName, [windowName] { return new StudyWindow(windowName); }});
     }
@@ -47,6 +45,7 @@ StudyRegistry buildRegistry()
     StudyRegistry registry;
     registerEmptyStudies(registry);
     registerRectifierStudies(registry);
+    registerInverterStudies(registry);
     return registry;
 }
 
