@@ -1,4 +1,4 @@
-// One full redraw of every rectifier study: clear, Commentaire, and painting
+// One full redraw of every study: clear, Commentaire, and painting
 // the window's drawing into its image, as a button press does.
 #include "app/kestrava.h"
 #include "app/menu.h"
@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QImage>
 #include <QPainter>
 
@@ -40,6 +41,26 @@ void redraw(benchmark::State &state, const char *item)
     state.counters["operations"] = static_cast<double>(window->surface().operations().size());
 }
 
+// A study set up by its menu entry, then moved by its buttons, redrawn.
+void redrawAfterPresses(benchmark::State &state, const char *item, const char *button, int presses)
+{
+    Kestrava &app = program();
+    app.menu()->item(item)->trigger();
+    auto *window = qobject_cast<StudyWindow *>(app.window(app.windowOfItem(item)));
+    for (int i = 0; i < presses; ++i)
+        window->findChild<QPushButton *>(button)->click();
+    QImage image(window->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window->surface().clear();
+        window->Commentaire();
+        QPainter painter(&image);
+        window->surface().paint(painter, QColor(192, 192, 192));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["operations"] = static_cast<double>(window->surface().operations().size());
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(redraw, MonoDoubleNonCommande, "MonoDoubleNonCommande");
@@ -51,6 +72,11 @@ BENCHMARK_CAPTURE(redraw, TriSimpleCommande, "TriSimpleCommande");
 BENCHMARK_CAPTURE(redraw, TriDoubleNonCommande, "TriDoubleNonCommande");
 BENCHMARK_CAPTURE(redraw, PontMixte, "PontMixte");
 BENCHMARK_CAPTURE(redraw, TriToutThyristors, "TriToutThyristors");
+BENCHMARK_CAPTURE(redraw, Tension, "Tension");
+BENCHMARK_CAPTURE(redraw, Courant, "Courant");
+BENCHMARK_CAPTURE(redrawAfterPresses, MLI_0, "MLI", "BPMoins", 5);
+BENCHMARK_CAPTURE(redraw, MLI_50, "MLI");
+BENCHMARK_CAPTURE(redrawAfterPresses, MLI_100, "MLI", "BPPlus", 5);
 
 int main(int argc, char **argv)
 {
