@@ -293,7 +293,7 @@ void OndulDrawingTest::breakpointTables()
 void OndulDrawingTest::breakpointAt615EndsTheTrace_data()
 {
     // Settings the buttons do not give, chosen so that a breakpoint falls on
-    // x = 615 exactly: T = 83 (5T/2... 5T = 415) and T = 166 (5T/2 = 415).
+    // x = 615 exactly: T = 83 (5T = 415) and T = 166 (5T/2 = 415).
     QTest::addColumn<double>("reglage");
     QTest::addColumn<QList<int>>("tracesEndingThere"); // traces with a breakpoint at 615
     QTest::newRow("T = 83") << 24.0 << QList<int>{1, 2};
