@@ -196,6 +196,8 @@ private slots:
     void stateDescribesWindowAndItsSettings();
     void laterMenuChoiceIsTheOneDescribed();
     void inverterStudiesWithSensAndTorque();
+    void returnedWindowCarriesOnAsIfAlone_data();
+    void returnedWindowCarriesOnAsIfAlone();
     void vectorPicturesHaveTheWindowsSize();
     void calculatorTranscript_data();
     void calculatorTranscript();
@@ -496,6 +498,49 @@ void ExportTest::inverterStudiesWithSensAndTorque()
     QVERIFY2(refused.err.contains("'Sens'"), qPrintable(refused.err));
 }
 
+void ExportTest::returnedWindowCarriesOnAsIfAlone_data()
+{
+    QTest::addColumn<QStringList>("interleaved");
+    QTest::addColumn<QStringList>("alone");
+
+    QTest::newRow("single-phase bridge after the three-phase bridge moved")
+        << QStringList{"--menu", "MonoToutThyristors", "--menu", "TriToutThyristors", "--press", "BPMoins",
+                       "--press", "BPMoins", "--window", "Mono", "--press", "BPPlus"}
+        << QStringList{"--menu", "MonoToutThyristors", "--press", "BPPlus"};
+    QTest::newRow("three-phase bridge between single-phase studies")
+        << QStringList{"--menu", "TriSimpleCommande", "--press", "BPPlusBond", "--menu", "Asymetrique",
+                       "--press", "BPMoins", "--window", "Tri", "--press", "BPPlus", "--menu", "Symetrique",
+                       "--press", "BPPlus", "--window", "Tri", "--press", "BPPlus"}
+        << QStringList{"--menu", "TriSimpleCommande", "--press", "BPPlusBond", "--press", "BPPlus", "--press",
+                       "BPPlus"};
+    QTest::newRow("back and forth, nothing pressed")
+        << QStringList{"--menu", "Asymetrique", "--press", "BPMoinsBond", "--menu", "TriToutThyristors",
+                       "--window", "Mono", "--window", "Tri", "--window", "Mono"}
+        << QStringList{"--menu", "Asymetrique", "--press", "BPMoinsBond"};
+}
+
+void ExportTest::returnedWindowCarriesOnAsIfAlone()
+{
+    // A window brought back with --window goes on from its own settings:
+    // its picture, drawing and state are those of the window driven alone.
+    QFETCH(QStringList, interleaved);
+    QFETCH(QStringList, alone);
+    const QStringList outputs = {"--ops", "@drawing.jsonl", "--state", "@state.json", "--png", "@picture.png"};
+
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const ToolRun a = runTool(interleaved + outputs, first.path());
+    const ToolRun b = runTool(alone + outputs, second.path());
+    QCOMPARE(a.err, QString());
+    QCOMPARE(a.exitCode, 0);
+    QCOMPARE(b.exitCode, 0);
+    for (const char *file : {"drawing.jsonl", "state.json", "picture.png"}) {
+        const QByteArray interleavedFile = readFile(first.filePath(file));
+        QVERIFY2(!interleavedFile.isEmpty(), file);
+        QVERIFY2(interleavedFile == readFile(second.filePath(file)), file);
+    }
+}
+
 void ExportTest::vectorPicturesHaveTheWindowsSize()
 {
     QTemporaryDir dir;
@@ -620,6 +665,14 @@ void ExportTest::errorsStopWithOneLineAndNoFile_data()
     QTest::newRow("press before any menu") << QStringList{"--press", "BPPlus"} + thyristors + png << 2
                                            << "--press";
     QTest::newRow("outputs without a window") << png << 2 << "--menu";
+    QTest::newRow("unknown window") << thyristors + QStringList{"--window", "Fenetre"} + png << 2 << "'Fenetre'";
+    QTest::newRow("window not opened yet") << thyristors + QStringList{"--window", "Tri"} + png << 2 << "'Tri'";
+    QTest::newRow("window opened only later")
+        << thyristors + QStringList{"--window", "Tri", "--menu", "TriToutThyristors"} + png << 2 << "'Tri'";
+    QTest::newRow("window before any menu") << QStringList{"--window", "Mono"} + thyristors + png << 2
+                                            << "--window";
+    QTest::newRow("information window is not a study")
+        << QStringList{"--menu", "InformationRedresseur", "--window", "Message"} + png << 2 << "'Message'";
     QTest::newRow("nothing asked") << QStringList{} << 2 << "--help";
 }
 
@@ -661,7 +714,7 @@ void ExportTest::helpDocumentsEveryOption()
     const ToolRun run = runTool({"--help"}, dir.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    for (const char *option : {"--menu", "--press", "--ticks", "--calc", "--png", "--svg", "--pdf", "--ops",
+    for (const char *option : {"--menu", "--window", "--press", "--ticks", "--calc", "--png", "--svg", "--pdf", "--ops",
                                "--state", "--scale", "--help"})
         QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
     QVERIFY(run.out.contains("kestrava-export --menu TriToutThyristors"));
