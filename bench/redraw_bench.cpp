@@ -1,7 +1,9 @@
-// One full redraw of every study: clear, Commentaire, and painting
-// the window's drawing into its image, as a button press does.
+// One full redraw of every study: clear, Commentaire, and painting the
+// window's drawing into its image, as a button press does; and one tick of
+// the chopper's braking sequence.
 #include "app/kestrava.h"
 #include "app/menu.h"
+#include "choppers/hach.h"
 #include "core/sharedstate.h"
 #include "rectifiers/mono.h"
 #include "rectifiers/tri.h"
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +64,49 @@ void redrawAfterPresses(benchmark::State &state, const char *item, const char *b
     state.counters["operations"] = static_cast<double>(window->surface().operations().size());
 }
 
+void paintInto(QImage &image, StudyWindow *window)
+{
+    QPainter painter(&image);
+    window->surface().paint(painter, QColor(192, 192, 192));
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// A chopper study redrawn by hand at a = 0.5 (the parallel study draws as a
+// braking tick does, without moving on).
+void chopperRedraw(benchmark::State &state, const char *item)
+{
+    Kestrava &app = program();
+    app.menu()->item(item)->trigger();
+    auto *hach = qobject_cast<Hach *>(app.window("Hach"));
+    hach->state().Reglage = 50;
+    QImage image(hach->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        hach->surface().clear();
+        hach->Commentaire();
+        paintInto(image, hach);
+    }
+    state.counters["operations"] = static_cast<double>(hach->surface().operations().size());
+}
+
+// One tick of the braking sequence halfway through (clear, Commentaire, the
+// next duty cycle in TextAngle) and the painting of the new picture.
+void brakingTick(benchmark::State &state)
+{
+    Kestrava &app = program();
+    app.menu()->item("Parallele")->trigger();
+    auto *hach = qobject_cast<Hach *>(app.window("Hach"));
+    hach->Freinage_Click();
+    QImage image(hach->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        hach->state().Reglage = 50;
+        hach->Timer1_Timer();
+        paintInto(image, hach);
+    }
+    state.counters["operations"] = static_cast<double>(hach->surface().operations().size());
+    hach->timer1()->stop();
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(redraw, MonoDoubleNonCommande, "MonoDoubleNonCommande");
@@ -77,6 +123,10 @@ BENCHMARK_CAPTURE(redraw, Courant, "Courant");
 BENCHMARK_CAPTURE(redrawAfterPresses, MLI_0, "MLI", "BPMoins", 5);
 BENCHMARK_CAPTURE(redraw, MLI_50, "MLI");
 BENCHMARK_CAPTURE(redrawAfterPresses, MLI_100, "MLI", "BPPlus", 5);
+BENCHMARK_CAPTURE(chopperRedraw, Serie, "Serie");
+BENCHMARK_CAPTURE(chopperRedraw, Parallele, "Parallele");
+BENCHMARK_CAPTURE(chopperRedraw, Reversible, "Reversible");
+BENCHMARK(brakingTick);
 
 int main(int argc, char **argv)
 {

@@ -65,6 +65,23 @@ int main(int argc, char *argv[])
     press(app.window("Tri"), "BPMoins", 2);
     ok = save(app.window("Tri"), dir.filePath("tri-thyristors-30.png")) && ok;
 
+    // The series chopper at a = 0.3: four steps of 0.05 down from 0.5.
+    app.choose("Serie");
+    press(app.window("Hach"), "BPMoins", 4);
+    ok = save(app.window("Hach"), dir.filePath("hach-serie-03.png")) && ok;
+
+    // The parallel chopper halfway through braking: 41 ticks, a = 0.5 drawn.
+    app.choose("Parallele");
+    press(app.window("Hach"), "Freinage", 1);
+    if (auto *braking = app.window("Hach")->findChild<QTimer *>("Timer1")) {
+        for (int tick = 0; tick < 41; ++tick)
+            QMetaObject::invokeMethod(braking, "timeout", Qt::DirectConnection);
+        ok = save(app.window("Hach"), dir.filePath("hach-freinage.png")) && ok;
+        braking->stop();
+    } else {
+        ok = false;
+    }
+
     // The voltage inverter at 80 % in direction 2.
     app.choose("Tension");
     press(app.window("Ondul"), "BPPlus", 3);

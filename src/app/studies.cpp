@@ -1,6 +1,7 @@
 // Every family of studies, registered in one place.
 #include "studies.h"
 
+#include "choppers/chopperstudies.h"
 #include "inverters/inverterstudies.h"
 #include "rectifiers/rectifierstudies.h"
 #include "ui/studywindow.h"
@@ -21,11 +22,8 @@ void registerEmptyStudies(StudyRegistry &registry)
         {"Triphase", "Grad", "Gradateur Triphasé (Commande par angle de phase)"},
         {"TrainOnde", "TrainImp", "Gradateur Monophasé (Commande par train d'ondes)"},
         {"Cycloconvertisseur", "TrainImp", "Cycloconvertisseur"},
-        {"Serie", "Hach", "Hacheur série (dévolteur)"},
-        {"Parallele", "Hach", "Hacheur parallèle (survolteur)"},
-        {"Reversible", "Hach", "Hacheur réversible"},
     };
-    for (const char *name : {"Grad", "Hach", "TrainImp"}) {
+    for (const char *name : {"Grad", "TrainImp"}) {
         const QString windowName = QString::fromLatin1(name);
         registry.addWindow({windowName, [windowName] { return new StudyWindow(windowName); }});
     }
@@ -45,6 +43,7 @@ StudyRegistry buildRegistry()
     StudyRegistry registry;
     registerEmptyStudies(registry);
     registerRectifierStudies(registry);
+    registerChopperStudies(registry);
     registerInverterStudies(registry);
     return registry;
 }
