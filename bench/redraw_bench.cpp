@@ -1,6 +1,6 @@
-// One full redraw of every rectifier and chopper study: clear, Commentaire,
-// and painting the window's drawing into its image, as a button press does;
-// and one tick of the chopper's braking sequence.
+// One full redraw of every study: clear, Commentaire, and painting the
+// window's drawing into its image, as a button press does; and one tick of
+// the chopper's braking sequence.
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "choppers/hach.h"
@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -35,6 +36,26 @@ void redraw(benchmark::State &state, const char *item)
         window->Commentaire();
         if (!clears) // this study draws from its menu entry only
             static_cast<Tri *>(window)->GrapheTriphaseSimple();
+        QPainter painter(&image);
+        window->surface().paint(painter, QColor(192, 192, 192));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["operations"] = static_cast<double>(window->surface().operations().size());
+}
+
+// A study set up by its menu entry, then moved by its buttons, redrawn.
+void redrawAfterPresses(benchmark::State &state, const char *item, const char *button, int presses)
+{
+    Kestrava &app = program();
+    app.menu()->item(item)->trigger();
+    auto *window = qobject_cast<StudyWindow *>(app.window(app.windowOfItem(item)));
+    for (int i = 0; i < presses; ++i)
+        window->findChild<QPushButton *>(button)->click();
+    QImage image(window->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window->surface().clear();
+        window->Commentaire();
         QPainter painter(&image);
         window->surface().paint(painter, QColor(192, 192, 192));
         painter.end();
@@ -97,6 +118,11 @@ BENCHMARK_CAPTURE(redraw, TriSimpleCommande, "TriSimpleCommande");
 BENCHMARK_CAPTURE(redraw, TriDoubleNonCommande, "TriDoubleNonCommande");
 BENCHMARK_CAPTURE(redraw, PontMixte, "PontMixte");
 BENCHMARK_CAPTURE(redraw, TriToutThyristors, "TriToutThyristors");
+BENCHMARK_CAPTURE(redraw, Tension, "Tension");
+BENCHMARK_CAPTURE(redraw, Courant, "Courant");
+BENCHMARK_CAPTURE(redrawAfterPresses, MLI_0, "MLI", "BPMoins", 5);
+BENCHMARK_CAPTURE(redraw, MLI_50, "MLI");
+BENCHMARK_CAPTURE(redrawAfterPresses, MLI_100, "MLI", "BPPlus", 5);
 BENCHMARK_CAPTURE(chopperRedraw, Serie, "Serie");
 BENCHMARK_CAPTURE(chopperRedraw, Parallele, "Parallele");
 BENCHMARK_CAPTURE(chopperRedraw, Reversible, "Reversible");

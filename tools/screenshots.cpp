@@ -1,5 +1,5 @@
 // Writes the screenshots of the documentation: the splash window, the main
-// window, the information window and four studies, as they are on screen.
+// window, the information window and some studies, as they are on screen.
 //
 //   screenshots DIR
 #include "app/debut.h"
@@ -82,7 +82,20 @@ int main(int argc, char *argv[])
         ok = false;
     }
 
+    // The voltage inverter at 80 % in direction 2.
+    app.choose("Tension");
+    press(app.window("Ondul"), "BPPlus", 3);
+    press(app.window("Ondul"), "Sens", 1);
+    ok = save(app.window("Ondul"), dir.filePath("ondul-tension-80-sens2.png")) && ok;
+
+    // The PWM inverter at 50 %.
+    app.choose("MLI");
+    ok = save(app.window("Ondul"), dir.filePath("ondul-mli-50.png")) && ok;
+
     // The value dialog asking the supply voltage, over the Tri window.
+    app.choose("TriToutThyristors");
+    press(app.window("Tri"), "BPPlusBond", 20);
+    press(app.window("Tri"), "BPMoins", 2);
     QTimer::singleShot(0, [&ok, &dir] {
         auto *dialog = qobject_cast<Valeur *>(QApplication::activeModalWidget());
         if (!dialog) {

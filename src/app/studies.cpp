@@ -2,6 +2,7 @@
 #include "studies.h"
 
 #include "choppers/chopperstudies.h"
+#include "inverters/inverterstudies.h"
 #include "rectifiers/rectifierstudies.h"
 #include "ui/studywindow.h"
 
@@ -21,11 +22,8 @@ void registerEmptyStudies(StudyRegistry &registry)
         {"Triphase", "Grad", "Gradateur Triphasé (Commande par angle de phase)"},
         {"TrainOnde", "TrainImp", "Gradateur Monophasé (Commande par train d'ondes)"},
         {"Cycloconvertisseur", "TrainImp", "Cycloconvertisseur"},
-        {"Tension", "Ondul", "Onduleur de tension"},
-        {"Courant", "Ondul", "Onduleur de courant"},
-        {"MLI", "Ondul", "Onduleur à modulation de largeur d'impulsion"},
     };
-    for (const char *name : {"Grad", "Ondul", "TrainImp"}) {
+    for (const char *name : {"Grad", "TrainImp"}) {
         const QString windowName = QString::fromLatin1(name);
         registry.addWindow({windowName, [windowName] { return new StudyWindow(windowName); }});
     }
@@ -46,6 +44,7 @@ StudyRegistry buildRegistry()
     registerEmptyStudies(registry);
     registerRectifierStudies(registry);
     registerChopperStudies(registry);
+    registerInverterStudies(registry);
     return registry;
 }
 
