@@ -22,8 +22,8 @@ struct ButtonText {
 };
 
 const ButtonText buttonTexts[] = {
-    {"BPPlus", "Augmenter : %1", "Augmente le réglage « %1 » de la valeur des bonds, puis redessine les oscillogrammes"},
-    {"BPMoins", "Diminuer : %1", "Diminue le réglage « %1 » de la valeur des bonds, puis redessine les oscillogrammes"},
+    {"BPPlus", "Augmenter : %1", "Augmente le réglage « %1 », puis redessine les oscillogrammes"},
+    {"BPMoins", "Diminuer : %1", "Diminue le réglage « %1 », puis redessine les oscillogrammes"},
     {"BPPlusBond", "Augmenter les bonds",
      "Augmente la valeur des bonds : le pas dont les boutons plus et moins changent le réglage"},
     {"BPMoinsBond", "Diminuer les bonds",
@@ -292,6 +292,9 @@ void describeControls(QWidget *window)
                 control->setAccessibleName(buttonName(control));
             if (control->accessibleDescription().isEmpty())
                 control->setAccessibleDescription(buttonDescription(control));
+        } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+            if (frame->accessibleName().isEmpty() && !spokenCaption(frame->title()).isEmpty())
+                frame->setAccessibleName(spokenCaption(frame->title()));
         } else if (qobject_cast<QPlainTextEdit *>(control) && control->accessibleName().isEmpty()) {
             control->setAccessibleName(spokenText(window->windowTitle()));
         }

@@ -73,11 +73,11 @@ void AccessibilityTest::controlsHaveNamesAndDescriptions_data()
         const QByteArray tag(item);
         QTest::newRow(tag + " BPPlus")
             << item << "BPPlus" << QAccessible::Button << QStringLiteral("Augmenter : Retard à l'amorçage")
-            << QStringLiteral("Augmente le réglage « Retard à l'amorçage » de la valeur des bonds, "
+            << QStringLiteral("Augmente le réglage « Retard à l'amorçage », "
                               "puis redessine les oscillogrammes");
         QTest::newRow(tag + " BPMoins")
             << item << "BPMoins" << QAccessible::Button << QStringLiteral("Diminuer : Retard à l'amorçage")
-            << QStringLiteral("Diminue le réglage « Retard à l'amorçage » de la valeur des bonds, "
+            << QStringLiteral("Diminue le réglage « Retard à l'amorçage », "
                               "puis redessine les oscillogrammes");
         QTest::newRow(tag + " BPPlusBond")
             << item << "BPPlusBond" << QAccessible::Button << "Augmenter les bonds"
@@ -95,6 +95,9 @@ void AccessibilityTest::controlsHaveNamesAndDescriptions_data()
         QTest::newRow(tag + " TextBond")
             << item << "TextBond" << QAccessible::StaticText << QStringLiteral("Bonds de : 10°")
             << QStringLiteral("Valeur des bonds de réglage du retard à l'amorçage du redresseur commandé");
+        QTest::newRow(tag + " FrameBond") << item << "FrameBond" << QAccessible::Grouping << "Bonds de"
+                                          << QStringLiteral("Valeur des bonds de réglage du retard à l'amorçage "
+                                                            "du redresseur commandé");
         QTest::newRow(tag + " FrameRetard") << item << "FrameRetard" << QAccessible::Grouping
                                             << QStringLiteral("Retard à l'amorçage") << delay;
     }

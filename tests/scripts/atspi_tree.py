@@ -185,7 +185,7 @@ def main():
             return matches[0] if matches else None
 
         plus = expect(pyatspi.ROLE_PUSH_BUTTON, "Augmenter : Retard à l'amorçage",
-                      "Augmente le réglage « Retard à l'amorçage » de la valeur des bonds, "
+                      "Augmente le réglage « Retard à l'amorçage », "
                       "puis redessine les oscillogrammes")
         expect(pyatspi.ROLE_PUSH_BUTTON, "Diminuer : Retard à l'amorçage")
         expect(pyatspi.ROLE_PUSH_BUTTON, "Augmenter les bonds")
