@@ -1,6 +1,7 @@
 // Every family of studies, registered in one place.
 #include "studies.h"
 
+#include "controllers/controllerstudies.h"
 #include "rectifiers/rectifierstudies.h"
 #include "ui/studywindow.h"
 
@@ -16,10 +17,6 @@ void registerEmptyStudies(StudyRegistry &registry)
         const char *caption;
     };
     static const Pending pending[] = {
-        {"Monophase", "Grad", "Gradateur Monophasé (Commande par angle de phase)"},
-        {"Triphase", "Grad", "Gradateur Triphasé (Commande par angle de phase)"},
-        {"TrainOnde", "TrainImp", "Gradateur Monophasé (Commande par train d'ondes)"},
-        {"Cycloconvertisseur", "TrainImp", "Cycloconvertisseur"},
         {"Serie", "Hach", "Hacheur série (dévolteur)"},
         {"Parallele", "Hach", "Hacheur parallèle (survolteur)"},
         {"Reversible", "Hach", "Hacheur réversible"},
@@ -27,7 +24,7 @@ void registerEmptyStudies(StudyRegistry &registry)
         {"Courant", "Ondul", "Onduleur de courant"},
         {"MLI", "Ondul", "Onduleur à modulation de largeur d'impulsion"},
     };
-    for (const char *name : {"Grad", "Hach", "Ondul", "TrainImp"}) {
+    for (const char *name : {"Hach", "Ondul"}) {
         const QString windowName = QString::fromLatin1(name);
         registry.addWindow({windowName, [windowName] { return new StudyWindow(windowName); }});
     }
@@ -47,6 +44,7 @@ StudyRegistry buildRegistry()
     StudyRegistry registry;
     registerEmptyStudies(registry);
     registerRectifierStudies(registry);
+    registerControllerStudies(registry);
     return registry;
 }
 
