@@ -1,5 +1,6 @@
-// One full redraw of every rectifier study: clear, Commentaire, and painting
-// the window's drawing into its image, as a button press does.
+// One full redraw of every rectifier and AC controller study: clear,
+// Commentaire, and painting the window's drawing into its image, as a button
+// press does.
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "core/sharedstate.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +22,14 @@ Kestrava *theProgram = nullptr;
 
 Kestrava &program() { return *theProgram; }
 
-void redraw(benchmark::State &state, const char *item)
+// The study after `presses` clicks of `button` (none when button is null).
+void redrawAfter(benchmark::State &state, const char *item, const char *button, int presses)
 {
     Kestrava &app = program();
     app.menu()->item(item)->trigger();
     auto *window = qobject_cast<StudyWindow *>(app.window(app.windowOfItem(item)));
+    for (int k = 0; button && k < presses; ++k)
+        window->findChild<QPushButton *>(button)->click();
     const bool clears = QString::fromLatin1(item) != "TriSimpleNonCommande";
     QImage image(window->size(), QImage::Format_RGB32);
     for (auto _ : state) {
@@ -40,6 +45,8 @@ void redraw(benchmark::State &state, const char *item)
     state.counters["operations"] = static_cast<double>(window->surface().operations().size());
 }
 
+void redraw(benchmark::State &state, const char *item) { redrawAfter(state, item, nullptr, 0); }
+
 } // namespace
 
 BENCHMARK_CAPTURE(redraw, MonoDoubleNonCommande, "MonoDoubleNonCommande");
@@ -51,6 +58,14 @@ BENCHMARK_CAPTURE(redraw, TriSimpleCommande, "TriSimpleCommande");
 BENCHMARK_CAPTURE(redraw, TriDoubleNonCommande, "TriDoubleNonCommande");
 BENCHMARK_CAPTURE(redraw, PontMixte, "PontMixte");
 BENCHMARK_CAPTURE(redraw, TriToutThyristors, "TriToutThyristors");
+BENCHMARK_CAPTURE(redraw, Monophase, "Monophase");
+BENCHMARK_CAPTURE(redraw, Triphase, "Triphase");
+BENCHMARK_CAPTURE(redrawAfter, Triphase_x0, "Triphase", "BPMoins", 9);
+BENCHMARK_CAPTURE(redrawAfter, Triphase_x30, "Triphase", "BPMoins", 6);
+BENCHMARK_CAPTURE(redrawAfter, Triphase_x120, "Triphase", "BPPlus", 3);
+BENCHMARK_CAPTURE(redrawAfter, Triphase_x150, "Triphase", "BPPlus", 6);
+BENCHMARK_CAPTURE(redraw, TrainOnde, "TrainOnde");
+BENCHMARK_CAPTURE(redraw, Cycloconvertisseur, "Cycloconvertisseur");
 
 int main(int argc, char **argv)
 {
