@@ -5,7 +5,9 @@
 #include "core/rounding.h"
 #include "core/sharedstate.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -330,11 +332,23 @@ void Sinus(Canvas &c, const SharedState &ep)
         {"U23", 300, 132, 52, 3 * pi / 2, Palette::Red, 372, 15},
         {"U31", 300, 55, 52, 5 * pi / 6, Palette::Navy, 424, 15},
     };
-    for (const Curve &curve : curves) {
+    // The network depends on Pi alone: its samples are computed once and
+    // kept, since every change of the delay draws it again.
+    constexpr int Points = 315;
+    static double cachedPi = std::numeric_limits<double>::quiet_NaN();
+    static std::array<std::array<float, Points>, 6> ordinates;
+    if (!(cachedPi == pi)) {
+        for (std::size_t k = 0; k < ordinates.size(); ++k)
+            for (int i = 0; i < Points; ++i)
+                ordinates[k][std::size_t(i)] =
+                    float(SupplyAxis - Int(curves[k].amplitude * std::sin(0.04 * i + curves[k].phase)));
+        cachedPi = pi;
+    }
+    for (std::size_t k = 0; k < ordinates.size(); ++k) {
+        const Curve &curve = curves[k];
         c.moveTo(curve.startX, curve.startY);
-        for (double i = 0; i <= 314; ++i)
-            c.lineTo(float(Left + i), float(SupplyAxis - Int(curve.amplitude * std::sin(0.04 * i + curve.phase))),
-                     curve.colour);
+        for (int i = 0; i < Points; ++i)
+            c.lineTo(float(Left + i), ordinates[k][std::size_t(i)], curve.colour);
         c.label(curve.name, curve.labelX, curve.labelY, curve.colour);
     }
     c.label("Ud", 300, 150, Palette::Green);

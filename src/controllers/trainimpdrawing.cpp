@@ -5,7 +5,9 @@
 #include "core/rounding.h"
 #include "core/sharedstate.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -105,11 +107,21 @@ void Sinus(Canvas &c, const SharedState &ep)
         {"U23", 190, 132, 3 * pi / 2, Palette::Red, 215, 15},
         {"U31", 190, 55, 5 * pi / 6, Palette::Navy, 245, 15},
     };
-    for (const Curve &curve : curves) {
+    // The network depends on Pi alone: computed once and kept.
+    constexpr int Points = 431;
+    static double cachedPi = std::numeric_limits<double>::quiet_NaN();
+    static std::array<std::array<float, Points>, 3> ordinates;
+    if (!(cachedPi == pi)) {
+        for (std::size_t k = 0; k < ordinates.size(); ++k)
+            for (int i = 0; i < Points; ++i)
+                ordinates[k][std::size_t(i)] = float(CycloSupplyAxis - Int(52 * std::sin(0.16 * i + curves[k].phase)));
+        cachedPi = pi;
+    }
+    for (std::size_t k = 0; k < ordinates.size(); ++k) {
+        const Curve &curve = curves[k];
         c.moveTo(curve.startX, curve.startY);
-        for (double i = 0; i <= 430; ++i)
-            c.lineTo(float(Left + i), float(CycloSupplyAxis - Int(52 * std::sin(0.16 * i + curve.phase))),
-                     curve.colour);
+        for (int i = 0; i < Points; ++i)
+            c.lineTo(float(Left + i), ordinates[k][std::size_t(i)], curve.colour);
         c.label(curve.name, curve.labelX, curve.labelY, curve.colour);
     }
     c.label("Uc", 200, 220, Palette::Maroon);
