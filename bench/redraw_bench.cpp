@@ -1,8 +1,9 @@
-// One full redraw of every rectifier and AC controller study: clear,
-// Commentaire, and painting the window's drawing into its image, as a button
-// press does.
+// One full redraw of every rectifier, AC controller and chopper study:
+// clear, Commentaire, and painting the window's drawing into its image, as
+// a button press does; and one tick of the chopper's braking sequence.
 #include "app/kestrava.h"
 #include "app/menu.h"
+#include "choppers/hach.h"
 #include "core/sharedstate.h"
 #include "rectifiers/mono.h"
 #include "rectifiers/tri.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +48,48 @@ void redrawAfter(benchmark::State &state, const char *item, const char *button, 
 }
 
 void redraw(benchmark::State &state, const char *item) { redrawAfter(state, item, nullptr, 0); }
+void paintInto(QImage &image, StudyWindow *window)
+{
+    QPainter painter(&image);
+    window->surface().paint(painter, QColor(192, 192, 192));
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// A chopper study redrawn by hand at a = 0.5 (the parallel study draws as a
+// braking tick does, without moving on).
+void chopperRedraw(benchmark::State &state, const char *item)
+{
+    Kestrava &app = program();
+    app.menu()->item(item)->trigger();
+    auto *hach = qobject_cast<Hach *>(app.window("Hach"));
+    hach->state().Reglage = 50;
+    QImage image(hach->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        hach->surface().clear();
+        hach->Commentaire();
+        paintInto(image, hach);
+    }
+    state.counters["operations"] = static_cast<double>(hach->surface().operations().size());
+}
+
+// One tick of the braking sequence halfway through (clear, Commentaire, the
+// next duty cycle in TextAngle) and the painting of the new picture.
+void brakingTick(benchmark::State &state)
+{
+    Kestrava &app = program();
+    app.menu()->item("Parallele")->trigger();
+    auto *hach = qobject_cast<Hach *>(app.window("Hach"));
+    hach->Freinage_Click();
+    QImage image(hach->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        hach->state().Reglage = 50;
+        hach->Timer1_Timer();
+        paintInto(image, hach);
+    }
+    state.counters["operations"] = static_cast<double>(hach->surface().operations().size());
+    hach->timer1()->stop();
+}
 
 } // namespace
 
@@ -66,6 +110,10 @@ BENCHMARK_CAPTURE(redrawAfter, Triphase_x120, "Triphase", "BPPlus", 3);
 BENCHMARK_CAPTURE(redrawAfter, Triphase_x150, "Triphase", "BPPlus", 6);
 BENCHMARK_CAPTURE(redraw, TrainOnde, "TrainOnde");
 BENCHMARK_CAPTURE(redraw, Cycloconvertisseur, "Cycloconvertisseur");
+BENCHMARK_CAPTURE(chopperRedraw, Serie, "Serie");
+BENCHMARK_CAPTURE(chopperRedraw, Parallele, "Parallele");
+BENCHMARK_CAPTURE(chopperRedraw, Reversible, "Reversible");
+BENCHMARK(brakingTick);
 
 int main(int argc, char **argv)
 {

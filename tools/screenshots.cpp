@@ -1,5 +1,5 @@
 // Writes the screenshots of the documentation: the splash window, the main
-// window, the information window and two studies, as they are on screen.
+// window, the information window and four studies, as they are on screen.
 //
 //   screenshots DIR
 #include "app/debut.h"
@@ -75,6 +75,23 @@ int main(int argc, char *argv[])
     app.choose("Cycloconvertisseur");
     press(app.window("TrainImp"), "BPPlus", 2);
     ok = save(app.window("TrainImp"), dir.filePath("cyclo-3.png")) && ok;
+
+    // The series chopper at a = 0.3: four steps of 0.05 down from 0.5.
+    app.choose("Serie");
+    press(app.window("Hach"), "BPMoins", 4);
+    ok = save(app.window("Hach"), dir.filePath("hach-serie-03.png")) && ok;
+
+    // The parallel chopper halfway through braking: 41 ticks, a = 0.5 drawn.
+    app.choose("Parallele");
+    press(app.window("Hach"), "Freinage", 1);
+    if (auto *braking = app.window("Hach")->findChild<QTimer *>("Timer1")) {
+        for (int tick = 0; tick < 41; ++tick)
+            QMetaObject::invokeMethod(braking, "timeout", Qt::DirectConnection);
+        ok = save(app.window("Hach"), dir.filePath("hach-freinage.png")) && ok;
+        braking->stop();
+    } else {
+        ok = false;
+    }
 
     // The value dialog asking the supply voltage, over the Tri window.
     QTimer::singleShot(0, [&ok, &dir] {

@@ -1,6 +1,7 @@
 // Every family of studies, registered in one place.
 #include "studies.h"
 
+#include "choppers/chopperstudies.h"
 #include "controllers/controllerstudies.h"
 #include "rectifiers/rectifierstudies.h"
 #include "ui/studywindow.h"
@@ -17,14 +18,11 @@ void registerEmptyStudies(StudyRegistry &registry)
         const char *caption;
     };
     static const Pending pending[] = {
-        {"Serie", "Hach", "Hacheur série (dévolteur)"},
-        {"Parallele", "Hach", "Hacheur parallèle (survolteur)"},
-        {"Reversible", "Hach", "Hacheur réversible"},
         {"Tension", "Ondul", "Onduleur de tension"},
         {"Courant", "Ondul", "Onduleur de courant"},
         {"MLI", "Ondul", "Onduleur à modulation de largeur d'impulsion"},
     };
-    for (const char *name : {"Hach", "Ondul"}) {
+    for (const char *name : {"Ondul"}) {
         const QString windowName = QString::fromLatin1(name);
         registry.addWindow({windowName, [windowName] { return new StudyWindow(windowName); }});
     }
@@ -45,6 +43,7 @@ StudyRegistry buildRegistry()
     registerEmptyStudies(registry);
     registerRectifierStudies(registry);
     registerControllerStudies(registry);
+    registerChopperStudies(registry);
     return registry;
 }
 

@@ -1,10 +1,12 @@
-// The state every window shares: the current setting, its step, the setting in
-// pixels, a few values the drawing routines carry between calls, the inverter's
-// trace layout, the constant Pi and the text last typed in the value dialog.
+// The simulation state of a study: the current setting, its step, the setting
+// in pixels, a few values the drawing routines carry between calls, the
+// inverter's trace layout, the constant Pi and the text last typed in the
+// value dialog.
 //
-// There is one copy for the whole program, `EP`. Every slot starts empty, and an
-// empty slot reads as 0, "" or false, which is what a value-initialised struct
-// gives.
+// Each study window keeps its own copy (StudyWindow::state()), so that working
+// in one study never moves another. The program-wide copy `EP` holds what the
+// whole program shares: Pi and Saisie. Every slot starts empty, and an empty
+// slot reads as 0, "" or false, which is what a value-initialised struct gives.
 #pragma once
 
 #include "colour.h"
@@ -28,6 +30,8 @@ struct SharedState {
     bool SensRotation = false;  // false: direction 1 of the inverter-fed motor
     int AmplitudeTension = 0;   // inverter output voltage amplitude, pixels
     int AmplitudeCourant = 0;   // inverter output current amplitude, pixels
+
+    friend bool operator==(const SharedState &, const SharedState &) = default;
 };
 
 extern SharedState EP;

@@ -3,6 +3,7 @@
 // driven here in the test.
 #include "app/kestrava.h"
 #include "app/menu.h"
+#include "choppers/hachdrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
 #include "ui/picture.h"
@@ -181,6 +182,44 @@ QStringList repeated(const QStringList &arguments, int times)
     return out;
 }
 
+// The operations of a dump, each read back; empty with `why` set when a line
+// does not read.
+std::vector<DrawOp> readOperations(const QString &path, QString *why)
+{
+    std::vector<DrawOp> ops;
+    const QByteArray dump = readFile(path);
+    if (dump.isEmpty())
+        return ops;
+    for (const QByteArray &line : dump.chopped(1).split('\n')) {
+        const std::optional<DrawOp> op = parseOperation(line, why);
+        if (!op)
+            return {};
+        ops.push_back(*op);
+    }
+    return ops;
+}
+
+// The chopper braking at that duty cycle (in hundredths), or the stopped
+// motor once braking is over.
+std::vector<DrawOp> brakingDrawing(double drawn)
+{
+    RecordingCanvas canvas;
+    SharedState ep;
+    ep.Reglage = drawn;
+    if (drawn >= 90)
+        HachDrawing::StoppedMotor(canvas);
+    else
+        HachDrawing::GrapheParallele(canvas, ep);
+    return canvas.operations();
+}
+
+// A duty cycle as the tool shows it, with the decimal separator of the
+// locale it runs in (the same as the test's).
+QString dutyCycleText(double reglage)
+{
+    return "a = " + QString::number(reglage / 100).replace('.', QLocale::system().decimalPoint());
+}
+
 } // namespace
 
 class ExportTest : public QObject {
@@ -195,9 +234,14 @@ private slots:
     void opsDumpOfTheThyristorBridge();
     void stateDescribesWindowAndItsSettings();
     void laterMenuChoiceIsTheOneDescribed();
+    void returnedWindowCarriesOnAsIfAlone_data();
+    void returnedWindowCarriesOnAsIfAlone();
     void vectorPicturesHaveTheWindowsSize();
     void calculatorTranscript_data();
     void calculatorTranscript();
+    void brakingTicks_data();
+    void brakingTicks();
+    void brakingGoesOnBehindAnotherWindow();
     void errorsStopWithOneLineAndNoFile_data();
     void errorsStopWithOneLineAndNoFile();
     void failedRunKeepsAnOldFile();
@@ -229,7 +273,9 @@ void ExportTest::pngIsTheWindowImageAtTheScale_data()
     QTest::newRow("diode bridge") << QStringList{"--menu", "MonoDoubleNonCommande"} << "1" << QSize(629, 381);
     QTest::newRow("three-phase, scale 2") << QStringList{"--menu", "TriSimpleCommande", "--press", "BPMoins"}
                                           << "2" << QSize(1258, 762);
-    QTest::newRow("study still empty") << QStringList{"--menu", "Serie"} << "1" << QSize(629, 381);
+    QTest::newRow("series chopper") << QStringList{"--menu", "Serie", "--press", "BPMoins"} << "1" << QSize(629, 381);
+    QTest::newRow("reversible chopper") << QStringList{"--menu", "Reversible", "--press", "BPPlus"} << "1"
+                                        << QSize(629, 381);
 }
 
 void ExportTest::pngIsTheWindowImageAtTheScale()
@@ -287,6 +333,11 @@ void ExportTest::opsDumpIsTheWindowsDrawing_data()
     QTest::newRow("half-wave after the single-phase bridge")
         << QStringList{"--menu", "MonoToutThyristors", "--press", "BPPlus", "--menu", "TriSimpleCommande",
                        "--press", "BPPlus"};
+    QTest::newRow("series chopper, a = 0.4")
+        << QStringList{"--menu", "Serie", "--press", "BPMoins", "--press", "BPMoins"};
+    QTest::newRow("reversible chopper, step 0.07, a = 0.43")
+        << QStringList{"--menu", "Reversible", "--press", "BPPlusBond", "--press", "BPPlusBond", "--press",
+                       "BPMoins"};
 }
 
 void ExportTest::opsDumpIsTheWindowsDrawing()
@@ -425,6 +476,49 @@ void ExportTest::laterMenuChoiceIsTheOneDescribed()
     QCOMPARE(controlOf(state, "TextAngle").value("text").toString(), QStringLiteral("x = 80°"));
 }
 
+void ExportTest::returnedWindowCarriesOnAsIfAlone_data()
+{
+    QTest::addColumn<QStringList>("interleaved");
+    QTest::addColumn<QStringList>("alone");
+
+    QTest::newRow("single-phase bridge after the three-phase bridge moved")
+        << QStringList{"--menu", "MonoToutThyristors", "--menu", "TriToutThyristors", "--press", "BPMoins",
+                       "--press", "BPMoins", "--window", "Mono", "--press", "BPPlus"}
+        << QStringList{"--menu", "MonoToutThyristors", "--press", "BPPlus"};
+    QTest::newRow("three-phase bridge between single-phase studies")
+        << QStringList{"--menu", "TriSimpleCommande", "--press", "BPPlusBond", "--menu", "Asymetrique",
+                       "--press", "BPMoins", "--window", "Tri", "--press", "BPPlus", "--menu", "Symetrique",
+                       "--press", "BPPlus", "--window", "Tri", "--press", "BPPlus"}
+        << QStringList{"--menu", "TriSimpleCommande", "--press", "BPPlusBond", "--press", "BPPlus", "--press",
+                       "BPPlus"};
+    QTest::newRow("back and forth, nothing pressed")
+        << QStringList{"--menu", "Asymetrique", "--press", "BPMoinsBond", "--menu", "TriToutThyristors",
+                       "--window", "Mono", "--window", "Tri", "--window", "Mono"}
+        << QStringList{"--menu", "Asymetrique", "--press", "BPMoinsBond"};
+}
+
+void ExportTest::returnedWindowCarriesOnAsIfAlone()
+{
+    // A window brought back with --window goes on from its own settings:
+    // its picture, drawing and state are those of the window driven alone.
+    QFETCH(QStringList, interleaved);
+    QFETCH(QStringList, alone);
+    const QStringList outputs = {"--ops", "@drawing.jsonl", "--state", "@state.json", "--png", "@picture.png"};
+
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const ToolRun a = runTool(interleaved + outputs, first.path());
+    const ToolRun b = runTool(alone + outputs, second.path());
+    QCOMPARE(a.err, QString());
+    QCOMPARE(a.exitCode, 0);
+    QCOMPARE(b.exitCode, 0);
+    for (const char *file : {"drawing.jsonl", "state.json", "picture.png"}) {
+        const QByteArray interleavedFile = readFile(first.filePath(file));
+        QVERIFY2(!interleavedFile.isEmpty(), file);
+        QVERIFY2(interleavedFile == readFile(second.filePath(file)), file);
+    }
+}
+
 void ExportTest::vectorPicturesHaveTheWindowsSize()
 {
     QTemporaryDir dir;
@@ -512,6 +606,105 @@ void ExportTest::calculatorTranscript()
     }
 }
 
+void ExportTest::brakingTicks_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<double>("reglage"); // after the ticks
+    QTest::addColumn<double>("drawn");   // duty cycle of the drawing; 90: the stopped motor
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("comment");
+
+    const QStringList braking = {"--menu", "Parallele", "--press", "Freinage", "--ticks"};
+    const QString slowing = QStringLiteral("Le moteur ralentit.\r\n\r\nOn suppose que la valeur moyenne du courant "
+                                           "  im  est constante (cas du freinage à couple constant).");
+    const QString stopped = QStringLiteral("Le moteur est arrêté.");
+    QTest::newRow("first tick") << braking + QStringList{"1"} << 11.0 << 10.0 << true
+                                << QStringLiteral("Le moteur tourne.");
+    QTest::newRow("halfway") << braking + QStringList{"40"} << 50.0 << 49.0 << true << slowing;
+    QTest::newRow("79 ticks, 0.88 drawn") << braking + QStringList{"79"} << 89.0 << 88.0 << true << slowing;
+    QTest::newRow("80 ticks, stopped") << braking + QStringList{"80"} << 90.0 << 90.0 << false << stopped;
+    QTest::newRow("ticks after the end change nothing") << braking + QStringList{"85"} << 90.0 << 90.0 << false
+                                                        << stopped;
+    QTest::newRow("restarted") << braking + QStringList{"80", "--press", "Recommencer", "--press", "Freinage",
+                                                       "--ticks", "3"}
+                               << 13.0 << 12.0 << true << slowing;
+}
+
+void ExportTest::brakingTicks()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(double, reglage);
+    QFETCH(double, drawn);
+    QFETCH(bool, running);
+    QFETCH(QString, comment);
+
+    QTemporaryDir dir;
+    const ToolRun run = runTool(steps + QStringList{"--state", "@state.json", "--ops", "@drawing.jsonl"}, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    const QJsonObject state = readState(dir.filePath("state.json"));
+    QCOMPARE(state.value("window").toString(), QStringLiteral("Hach"));
+    QCOMPARE(state.value("caption").toString(), QStringLiteral("Hacheur parallèle (survolteur)"));
+    const QJsonObject settings = state.value("settings").toObject();
+    QCOMPARE(settings.value("Reglage").toDouble(), reglage);
+    QCOMPARE(settings.value("Bond").toDouble(), 1.0);
+    QCOMPARE(controlOf(state, "Timer1").value("active").toBool(), running);
+    QCOMPARE(controlOf(state, "Timer1").value("interval").toDouble(), 100.0);
+    QCOMPARE(controlOf(state, "TextAngle").value("text").toString(), dutyCycleText(reglage));
+    QCOMPARE(controlOf(state, "TextCommentaire").value("text").toString(), comment);
+    QCOMPARE(controlOf(state, "Recommencer").value("visible").toBool(), !running);
+    QCOMPARE(controlOf(state, "Imprimer").value("visible").toBool(), running);
+    QCOMPARE(controlOf(state, "FrameRetard").value("visible").toBool(), running);
+    QCOMPARE(controlOf(state, "Freinage").value("visible").toBool(), false);
+    QCOMPARE(controlOf(state, "Calcul").value("visible").toBool(), true);
+
+    QString why;
+    const std::vector<DrawOp> ops = readOperations(dir.filePath("drawing.jsonl"), &why);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(ops == brakingDrawing(drawn));
+}
+
+void ExportTest::brakingGoesOnBehindAnotherWindow()
+{
+    // Five ticks of braking, then the single-phase bridge is used while three
+    // more ticks go by: they move the chopper alone.
+    const QStringList steps = {"--menu", "Parallele", "--press", "Freinage", "--ticks", "5",
+                               "--menu", "MonoToutThyristors", "--press", "BPPlus", "--ticks", "3"};
+    QTemporaryDir dir;
+    const ToolRun mono = runTool(steps + QStringList{"--state", "@mono.json", "--ops", "@mono.jsonl"}, dir.path());
+    QCOMPARE(mono.err, QString());
+    QCOMPARE(mono.exitCode, 0);
+    const ToolRun hach =
+        runTool(steps + QStringList{"--window", "Hach", "--state", "@hach.json", "--ops", "@hach.jsonl"}, dir.path());
+    QCOMPARE(hach.err, QString());
+    QCOMPARE(hach.exitCode, 0);
+
+    const QJsonObject monoState = readState(dir.filePath("mono.json"));
+    QCOMPARE(monoState.value("window").toString(), QStringLiteral("Mono"));
+    QCOMPARE(monoState.value("settings").toObject().value("Reglage").toDouble(), 100.0);
+    QCOMPARE(monoState.value("settings").toObject().value("Bond").toDouble(), 10.0);
+    QCOMPARE(monoState.value("settings").toObject().value("AnglePixel").toDouble(), 43.0);
+    QCOMPARE(controlOf(monoState, "TextAngle").value("text").toString(), QStringLiteral("x = 100°"));
+    QString why;
+    const std::vector<DrawOp> monoOps = readOperations(dir.filePath("mono.jsonl"), &why);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    StudyWindow *here = driveHere(*m_app, {"--menu", "MonoToutThyristors", "--press", "BPPlus"});
+    QVERIFY(here);
+    QVERIFY(monoOps == here->surface().operations());
+
+    // Hach braked eight ticks: a = 0.17 drawn, 0.18 shown, and goes on.
+    const QJsonObject hachState = readState(dir.filePath("hach.json"));
+    QCOMPARE(hachState.value("window").toString(), QStringLiteral("Hach"));
+    QCOMPARE(hachState.value("settings").toObject().value("Reglage").toDouble(), 18.0);
+    QCOMPARE(hachState.value("settings").toObject().value("Bond").toDouble(), 1.0);
+    QCOMPARE(controlOf(hachState, "Timer1").value("active").toBool(), true);
+    QCOMPARE(controlOf(hachState, "TextAngle").value("text").toString(), dutyCycleText(18));
+    const std::vector<DrawOp> hachOps = readOperations(dir.filePath("hach.jsonl"), &why);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(hachOps == brakingDrawing(17));
+}
+
 void ExportTest::errorsStopWithOneLineAndNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -549,6 +742,14 @@ void ExportTest::errorsStopWithOneLineAndNoFile_data()
     QTest::newRow("press before any menu") << QStringList{"--press", "BPPlus"} + thyristors + png << 2
                                            << "--press";
     QTest::newRow("outputs without a window") << png << 2 << "--menu";
+    QTest::newRow("unknown window") << thyristors + QStringList{"--window", "Fenetre"} + png << 2 << "'Fenetre'";
+    QTest::newRow("window not opened yet") << thyristors + QStringList{"--window", "Tri"} + png << 2 << "'Tri'";
+    QTest::newRow("window opened only later")
+        << thyristors + QStringList{"--window", "Tri", "--menu", "TriToutThyristors"} + png << 2 << "'Tri'";
+    QTest::newRow("window before any menu") << QStringList{"--window", "Mono"} + thyristors + png << 2
+                                            << "--window";
+    QTest::newRow("information window is not a study")
+        << QStringList{"--menu", "InformationRedresseur", "--window", "Message"} + png << 2 << "'Message'";
     QTest::newRow("nothing asked") << QStringList{} << 2 << "--help";
 }
 
@@ -590,7 +791,7 @@ void ExportTest::helpDocumentsEveryOption()
     const ToolRun run = runTool({"--help"}, dir.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    for (const char *option : {"--menu", "--press", "--ticks", "--calc", "--png", "--svg", "--pdf", "--ops",
+    for (const char *option : {"--menu", "--window", "--press", "--ticks", "--calc", "--png", "--svg", "--pdf", "--ops",
                                "--state", "--scale", "--help"})
         QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
     QVERIFY(run.out.contains("kestrava-export --menu TriToutThyristors"));

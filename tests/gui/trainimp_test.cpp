@@ -261,6 +261,7 @@ void TrainImpTest::cycloStepSurvivesOtherWindowsDrawing()
         QVERIFY(other->state().OrigineX > 100);
 
     // Back in the cycloconverter: + goes from 2 to 2.5, one bar more.
+    StudyFixture::returnTo(window);
     QCOMPARE(window.state().OrigineX, 0.5);
     QCOMPARE(window.state().Reglage, 2.0);
     const QStringList expected = {"| | | |", "| | | | |", "| | | | | |", "| | | | | | |", "| | | | | | |"};

@@ -25,6 +25,12 @@ bool StudyFixture::click(QWidget &window, const QString &button, int times)
     return true;
 }
 
+void StudyFixture::returnTo(QWidget &window)
+{
+    window.raise();
+    window.activateWindow();
+}
+
 QStringList controlsCovering(QWidget &window, QWidget *control)
 {
     QStringList covering;

@@ -30,6 +30,10 @@ public:
     // test if there is no such visible, enabled button.
     static bool click(QWidget &window, const QString &button, int times = 1);
 
+    // Brings an opened window back to the front as a click on it does:
+    // nothing is set up again.
+    static void returnTo(QWidget &window);
+
 private:
     std::unique_ptr<Kestrava> m_app;
 };

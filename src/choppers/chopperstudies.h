@@ -1,0 +1,6 @@
+#pragma once
+
+class StudyRegistry;
+
+// The window Hach and its three menu entries.
+void registerChopperStudies(StudyRegistry &registry);
