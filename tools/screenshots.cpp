@@ -65,6 +65,17 @@ int main(int argc, char *argv[])
     press(app.window("Tri"), "BPMoins", 2);
     ok = save(app.window("Tri"), dir.filePath("tri-thyristors-30.png")) && ok;
 
+    // The three-phase AC voltage controller at x = 120 degrees.
+    app.choose("Triphase");
+    press(app.window("Grad"), "BPPlusBond", 20);
+    press(app.window("Grad"), "BPPlus", 1);
+    ok = save(app.window("Grad"), dir.filePath("grad-tri-120.png")) && ok;
+
+    // The cycloconverter at its output-frequency setting 3.
+    app.choose("Cycloconvertisseur");
+    press(app.window("TrainImp"), "BPPlus", 2);
+    ok = save(app.window("TrainImp"), dir.filePath("cyclo-3.png")) && ok;
+
     // The series chopper at a = 0.3: four steps of 0.05 down from 0.5.
     app.choose("Serie");
     press(app.window("Hach"), "BPMoins", 4);
