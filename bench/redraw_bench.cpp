@@ -1,6 +1,6 @@
-// One full redraw of every rectifier and chopper study: clear, Commentaire,
-// and painting the window's drawing into its image, as a button press does;
-// and one tick of the chopper's braking sequence.
+// One full redraw of every study: clear, Commentaire, and painting the
+// window's drawing into its image, as a button press does; and one tick of
+// the chopper's braking sequence.
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "choppers/hach.h"
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -23,11 +24,14 @@ Kestrava *theProgram = nullptr;
 
 Kestrava &program() { return *theProgram; }
 
-void redraw(benchmark::State &state, const char *item)
+// The study after `presses` clicks of `button` (none when button is null).
+void redrawAfter(benchmark::State &state, const char *item, const char *button, int presses)
 {
     Kestrava &app = program();
     app.menu()->item(item)->trigger();
     auto *window = qobject_cast<StudyWindow *>(app.window(app.windowOfItem(item)));
+    for (int k = 0; button && k < presses; ++k)
+        window->findChild<QPushButton *>(button)->click();
     const bool clears = QString::fromLatin1(item) != "TriSimpleNonCommande";
     QImage image(window->size(), QImage::Format_RGB32);
     for (auto _ : state) {
@@ -43,6 +47,7 @@ void redraw(benchmark::State &state, const char *item)
     state.counters["operations"] = static_cast<double>(window->surface().operations().size());
 }
 
+void redraw(benchmark::State &state, const char *item) { redrawAfter(state, item, nullptr, 0); }
 void paintInto(QImage &image, StudyWindow *window)
 {
     QPainter painter(&image);
@@ -97,6 +102,19 @@ BENCHMARK_CAPTURE(redraw, TriSimpleCommande, "TriSimpleCommande");
 BENCHMARK_CAPTURE(redraw, TriDoubleNonCommande, "TriDoubleNonCommande");
 BENCHMARK_CAPTURE(redraw, PontMixte, "PontMixte");
 BENCHMARK_CAPTURE(redraw, TriToutThyristors, "TriToutThyristors");
+BENCHMARK_CAPTURE(redraw, Monophase, "Monophase");
+BENCHMARK_CAPTURE(redraw, Triphase, "Triphase");
+BENCHMARK_CAPTURE(redrawAfter, Triphase_x0, "Triphase", "BPMoins", 9);
+BENCHMARK_CAPTURE(redrawAfter, Triphase_x30, "Triphase", "BPMoins", 6);
+BENCHMARK_CAPTURE(redrawAfter, Triphase_x120, "Triphase", "BPPlus", 3);
+BENCHMARK_CAPTURE(redrawAfter, Triphase_x150, "Triphase", "BPPlus", 6);
+BENCHMARK_CAPTURE(redraw, TrainOnde, "TrainOnde");
+BENCHMARK_CAPTURE(redraw, Cycloconvertisseur, "Cycloconvertisseur");
+BENCHMARK_CAPTURE(redraw, Tension, "Tension");
+BENCHMARK_CAPTURE(redraw, Courant, "Courant");
+BENCHMARK_CAPTURE(redrawAfter, MLI_0, "MLI", "BPMoins", 5);
+BENCHMARK_CAPTURE(redraw, MLI_50, "MLI");
+BENCHMARK_CAPTURE(redrawAfter, MLI_100, "MLI", "BPPlus", 5);
 BENCHMARK_CAPTURE(chopperRedraw, Serie, "Serie");
 BENCHMARK_CAPTURE(chopperRedraw, Parallele, "Parallele");
 BENCHMARK_CAPTURE(chopperRedraw, Reversible, "Reversible");

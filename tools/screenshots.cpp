@@ -1,5 +1,5 @@
 // Writes the screenshots of the documentation: the splash window, the main
-// window, the information window and four studies, as they are on screen.
+// window, the information window and some studies, as they are on screen.
 //
 //   screenshots DIR
 #include "app/debut.h"
@@ -65,6 +65,17 @@ int main(int argc, char *argv[])
     press(app.window("Tri"), "BPMoins", 2);
     ok = save(app.window("Tri"), dir.filePath("tri-thyristors-30.png")) && ok;
 
+    // The three-phase AC voltage controller at x = 120 degrees.
+    app.choose("Triphase");
+    press(app.window("Grad"), "BPPlusBond", 20);
+    press(app.window("Grad"), "BPPlus", 1);
+    ok = save(app.window("Grad"), dir.filePath("grad-tri-120.png")) && ok;
+
+    // The cycloconverter at its output-frequency setting 3.
+    app.choose("Cycloconvertisseur");
+    press(app.window("TrainImp"), "BPPlus", 2);
+    ok = save(app.window("TrainImp"), dir.filePath("cyclo-3.png")) && ok;
+
     // The series chopper at a = 0.3: four steps of 0.05 down from 0.5.
     app.choose("Serie");
     press(app.window("Hach"), "BPMoins", 4);
@@ -82,7 +93,20 @@ int main(int argc, char *argv[])
         ok = false;
     }
 
+    // The voltage inverter at 80 % in direction 2.
+    app.choose("Tension");
+    press(app.window("Ondul"), "BPPlus", 3);
+    press(app.window("Ondul"), "Sens", 1);
+    ok = save(app.window("Ondul"), dir.filePath("ondul-tension-80-sens2.png")) && ok;
+
+    // The PWM inverter at 50 %.
+    app.choose("MLI");
+    ok = save(app.window("Ondul"), dir.filePath("ondul-mli-50.png")) && ok;
+
     // The value dialog asking the supply voltage, over the Tri window.
+    app.choose("TriToutThyristors");
+    press(app.window("Tri"), "BPPlusBond", 20);
+    press(app.window("Tri"), "BPMoins", 2);
     QTimer::singleShot(0, [&ok, &dir] {
         auto *dialog = qobject_cast<Valeur *>(QApplication::activeModalWidget());
         if (!dialog) {

@@ -9,6 +9,8 @@
 #include "ui/studywindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QShortcut>
 
 namespace {
 // The windows loaded by the splash timer, in this order (Message among them).
@@ -54,6 +56,13 @@ void Kestrava::loadWindows()
     }
     m_menu = new Menu;
     connect(m_menu, &Menu::chosen, this, &Kestrava::choose);
+    // The study and information windows have no taskbar entry: F6 reaches them.
+    for (const auto &[keys, step] : {std::pair{QKeySequence(Qt::Key_F6), 1},
+                                     std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F6), -1}}) {
+        auto *shortcut = new QShortcut(keys, m_menu);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { activateNextWindow(step); });
+    }
     connect(m_menu, &Menu::titleOpened, this, &Kestrava::onTitleOpened);
     m_menu->show();
     m_debut->hide();
@@ -100,6 +109,22 @@ void Kestrava::choose(const QString &item)
         if (StudyWindow *window = studyWindow(entry->window))
             entry->open(*window);
     }
+}
+
+void Kestrava::activateNextWindow(int step)
+{
+    QList<QWidget *> shown;
+    for (const char *name : {"Menu", "Message", "Grad", "Hach", "Mono", "Ondul", "TrainImp", "Tri", "Debut"}) {
+        QWidget *w = window(QString::fromLatin1(name));
+        if (w && w->isVisible())
+            shown.append(w);
+    }
+    if (shown.isEmpty())
+        return;
+    const qsizetype at = shown.indexOf(QApplication::activeWindow());
+    const qsizetype next = at < 0 ? 0 : (at + step + shown.size()) % shown.size();
+    shown[next]->raise();
+    shown[next]->activateWindow();
 }
 
 void Kestrava::onTitleOpened(const QString &)

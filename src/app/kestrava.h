@@ -45,6 +45,8 @@ private:
     void showCredits();
     void endCredits();
     void quit();
+    // F6 and Shift+F6: the next or previous shown window of the program.
+    void activateNextWindow(int step);
 
     QPointer<Debut> m_debut;
     QPointer<Menu> m_menu;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 #include <vector>
 
@@ -106,6 +107,21 @@ Menu::Menu(QWidget *parent)
         addItem(menuBar(), top, true);
     setFixedSize(sizeHint());
     centre();
+
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName("F10");
+    f10->setContext(Qt::ApplicationShortcut);
+    connect(f10, &QShortcut::activated, this, &Menu::openMenuBarFromKeyboard);
+}
+
+void Menu::openMenuBarFromKeyboard()
+{
+    // Not while the credits are shown: the menu bar takes no input then.
+    if (!isVisible() || !isEnabled())
+        return;
+    const QList<QAction *> titles = menuBar()->actions();
+    if (!titles.isEmpty())
+        menuBar()->setActiveAction(titles.first());
 }
 
 // Adds one item, and its submenu if it has one, to the menu bar or a menu.

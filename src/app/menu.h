@@ -18,6 +18,11 @@ public:
 
     static QString mainCaption();
 
+    // F10, from any window of the program: opens the first menu of the menu
+    // bar; the arrow keys move, Enter chooses, Escape closes. The window
+    // that had the keyboard keeps it when the menu closes without a choice.
+    void openMenuBarFromKeyboard();
+
 signals:
     // An entry was chosen.
     void chosen(const QString &item);

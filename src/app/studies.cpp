@@ -2,50 +2,20 @@
 #include "studies.h"
 
 #include "choppers/chopperstudies.h"
+#include "controllers/controllerstudies.h"
+#include "inverters/inverterstudies.h"
 #include "rectifiers/rectifierstudies.h"
-#include "ui/studywindow.h"
+#include "ui/studyregistry.h"
 
 namespace {
-
-// The studies whose windows are still to come: they open an empty window
-// with the study's caption.
-void registerEmptyStudies(StudyRegistry &registry)
-{
-    struct Pending {
-        const char *item;
-        const char *window;
-        const char *caption;
-    };
-    static const Pending pending[] = {
-        {"Monophase", "Grad", "Gradateur Monophasé (Commande par angle de phase)"},
-        {"Triphase", "Grad", "Gradateur Triphasé (Commande par angle de phase)"},
-        {"TrainOnde", "TrainImp", "Gradateur Monophasé (Commande par train d'ondes)"},
-        {"Cycloconvertisseur", "TrainImp", "Cycloconvertisseur"},
-        {"Tension", "Ondul", "Onduleur de tension"},
-        {"Courant", "Ondul", "Onduleur de courant"},
-        {"MLI", "Ondul", "Onduleur à modulation de largeur d'impulsion"},
-    };
-    for (const char *name : {"Grad", "Ondul", "TrainImp"}) {
-        const QString windowName = QString::fromLatin1(name);
-        registry.addWindow({windowName, [windowName] { return new StudyWindow(windowName); }});
-    }
-    for (const Pending &p : pending) {
-        const QString caption = QString::fromUtf8(p.caption);
-        registry.addEntry({QString::fromLatin1(p.item), QString::fromLatin1(p.window),
-                           [caption](StudyWindow &window) {
-                               window.RazImage();
-                               window.setCaption(caption);
-                               window.showStudy(true);
-                           }});
-    }
-}
 
 StudyRegistry buildRegistry()
 {
     StudyRegistry registry;
-    registerEmptyStudies(registry);
     registerRectifierStudies(registry);
+    registerControllerStudies(registry);
     registerChopperStudies(registry);
+    registerInverterStudies(registry);
     return registry;
 }
 

@@ -2,6 +2,6 @@
 
 #include "ui/studyregistry.h"
 
-// Every family of studies, registered; windows and entries not provided by a
-// family yet open an empty study window.
+// Every family of studies, registered: the rectifiers, the AC voltage
+// controllers, the choppers and the inverters.
 const StudyRegistry &studyRegistry();

@@ -1,5 +1,7 @@
 #include "recordingcanvas.h"
 
+#include "vectorunit.h"
+
 #include <utility>
 
 void RecordingCanvas::add(DrawOp op)
@@ -34,6 +36,8 @@ void RecordingCanvas::print(const std::string &text)
 
 void RecordingCanvas::clear()
 {
+    // Every drawing starts here, often right after the window has painted.
+    releaseVectorUpperHalves();
     m_ops.clear();
     m_current = {0, 0};
     ++m_revision;

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 
 DisplayBox::DisplayBox(QWidget *parent)
@@ -17,6 +18,18 @@ void DisplayBox::setText(const QString &text)
 {
     m_text = text;
     QLabel::setText(screenText(text));
+    refreshAccessibleText();
+}
+
+void DisplayBox::refreshAccessibleText()
+{
+    // Setting an unchanged name would still tell the screen reader it changed.
+    const QString name = Accessibility::displayBoxName(this);
+    if (name != accessibleName())
+        setAccessibleName(name);
+    const QString description = Accessibility::displayBoxDescription(this);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void DisplayBox::setColours(QColor text, QColor background)

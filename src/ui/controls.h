@@ -19,6 +19,10 @@ public:
 
     void setColours(QColor text, QColor background);
 
+    // Brings the accessible name ("caption : value") and description up to
+    // date; setText does it at every change.
+    void refreshAccessibleText();
+
 private:
     QString m_text;
 };

@@ -1,5 +1,7 @@
 #include "drawingsurface.h"
 
+#include "accessibility.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -29,6 +31,7 @@ void DrawingSurface::changed()
     if (m_owner && !m_repaintRequested) {
         m_repaintRequested = true;
         m_owner->update();
+        Accessibility::drawingChanged(m_owner);
     }
 }
 
@@ -40,22 +43,38 @@ int toPixel(float v) { return static_cast<int>(std::floor(double(v) + 0.5)); }
 // Far-away or broken coordinates are not worth a raster walk.
 bool drawable(float v) { return std::isfinite(v) && std::fabs(v) < 1e5f; }
 
+// The image being drawn into, read once: asking the image for each row at
+// every pixel costs more than setting the pixel.
+struct PixelTarget {
+    explicit PixelTarget(QImage &image, int scale)
+        : bits(image.bits()), stride(image.bytesPerLine()), width(image.width()), height(image.height()),
+          scale(scale)
+    {
+    }
+    uchar *bits;
+    qsizetype stride;
+    int width;
+    int height;
+    int scale;
+};
+
 // One window pixel: a scale x scale block of the image.
-void plot(QImage &image, int x, int y, int scale, QRgb colour)
+void plot(const PixelTarget &image, int x, int y, QRgb colour)
 {
+    const int scale = image.scale;
     const int left = x * scale;
     const int top = y * scale;
-    if (left < 0 || top < 0 || left + scale > image.width() || top + scale > image.height())
+    if (left < 0 || top < 0 || left + scale > image.width || top + scale > image.height)
         return;
     for (int dy = 0; dy < scale; ++dy) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(top + dy));
+        auto *row = reinterpret_cast<QRgb *>(image.bits + (top + dy) * image.stride);
         for (int dx = 0; dx < scale; ++dx)
             row[left + dx] = colour;
     }
 }
 
 // Bresenham's line, both ends included.
-void rasteriseLine(QImage &image, int x1, int y1, int x2, int y2, int scale, QRgb colour)
+void rasteriseLine(const PixelTarget &image, int x1, int y1, int x2, int y2, QRgb colour)
 {
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
@@ -63,7 +82,7 @@ void rasteriseLine(QImage &image, int x1, int y1, int x2, int y2, int scale, QRg
     const int sy = y1 < y2 ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-        plot(image, x1, y1, scale, colour);
+        plot(image, x1, y1, colour);
         if (x1 == x2 && y1 == y2)
             return;
         const int twice = 2 * error;
@@ -76,6 +95,37 @@ void rasteriseLine(QImage &image, int x1, int y1, int x2, int y2, int scale, QRg
             y1 += sy;
         }
     }
+}
+
+// Lines drawn again, unchanged, later in the drawing: painting them at their
+// last time alone gives the same picture, since whatever was painted over
+// them in between is painted over again. Only long lines are worth looking
+// for (the PWM inverter at rest redraws its 415-pixel reference on each of its
+// 4100 passes), and only a few distinct ones are remembered.
+std::vector<bool> redrawnLater(const std::vector<DrawOp> &ops)
+{
+    constexpr float LongLine = 64;
+    constexpr std::size_t Remembered = 64;
+    std::vector<bool> later(ops.size(), false);
+    std::vector<const DrawOp *> seen;
+    for (std::size_t k = ops.size(); k-- > 0;) {
+        const DrawOp &op = ops[k];
+        if (op.kind != DrawOp::Kind::Line || std::fabs(op.x2 - op.x1) + std::fabs(op.y2 - op.y1) < LongLine)
+            continue;
+        bool again = false;
+        for (const DrawOp *other : seen) {
+            if (other->x1 == op.x1 && other->y1 == op.y1 && other->x2 == op.x2 && other->y2 == op.y2
+                && other->colour == op.colour) {
+                again = true;
+                break;
+            }
+        }
+        if (again)
+            later[k] = true;
+        else if (seen.size() < Remembered)
+            seen.push_back(&op);
+    }
+    return later;
 }
 
 } // namespace
@@ -113,7 +163,13 @@ void DrawingSurface::rasterise(QImage &image, int scale, QColor background) cons
     image.fill(background);
     QPainter textPainter; // opened at the first text
     const QFontMetricsF metrics(m_font);
-    for (const DrawOp &op : operations()) {
+    const std::vector<DrawOp> &ops = operations();
+    const std::vector<bool> later = redrawnLater(ops);
+    const PixelTarget target(image, scale);
+    for (std::size_t k = 0; k < ops.size(); ++k) {
+        const DrawOp &op = ops[k];
+        if (later[k])
+            continue;
         if (op.kind == DrawOp::Kind::Text) {
             if (!textPainter.isActive()) {
                 textPainter.begin(&image);
@@ -126,8 +182,8 @@ void DrawingSurface::rasterise(QImage &image, int scale, QColor background) cons
         }
         if (!drawable(op.x1) || !drawable(op.y1) || !drawable(op.x2) || !drawable(op.y2))
             continue;
-        rasteriseLine(image, toPixel(op.x1), toPixel(op.y1), toPixel(op.x2), toPixel(op.y2), scale,
-                      toQColor(op.colour).rgb());
+        rasteriseLine(target, toPixel(op.x1), toPixel(op.y1), toPixel(op.x2), toPixel(op.y2),
+                      qRgb(op.colour.r, op.colour.g, op.colour.b));
     }
 }
 
@@ -159,7 +215,12 @@ void DrawingSurface::paintVector(QPainter &painter) const
         run.clear();
     };
 
-    for (const DrawOp &op : operations()) {
+    const std::vector<DrawOp> &ops = operations();
+    const std::vector<bool> later = redrawnLater(ops);
+    for (std::size_t k = 0; k < ops.size(); ++k) {
+        const DrawOp &op = ops[k];
+        if (later[k])
+            continue;
         if (op.kind == DrawOp::Kind::Line && !(op.x1 == op.x2 && op.y1 == op.y2)) {
             if (!run.empty() && !(runColour == op.colour))
                 flush();

@@ -1,6 +1,8 @@
 #include "toolwindow.h"
 
+#include "accessibility.h"
 #include "fonts.h"
+#include "keyboard.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@ ToolWindow::ToolWindow(const QString &name, QSize clientSize, WindowStyle style,
     , m_surface(this)
     , m_centring(centring)
 {
+    Accessibility::install();
     setObjectName(name);
     setFont(Fonts::windowDefault());
     m_surface.setFont(font());
@@ -66,6 +69,19 @@ void ToolWindow::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         QWidget::closeEvent(event);
+}
+
+void ToolWindow::showEvent(QShowEvent *event)
+{
+    Accessibility::describeControls(this);
+    Keyboard::orderTabsByPosition(this);
+    QWidget::showEvent(event);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!Keyboard::pressFocusedButton(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 void ToolWindow::paintEvent(QPaintEvent *)

@@ -41,6 +41,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Names the controls for screen readers and orders their tabbing.
+    void showEvent(QShowEvent *event) override;
+    // Enter presses the focused button.
+    void keyPressEvent(QKeyEvent *event) override;
     // These windows have no close button: the desktop cannot close them either.
     void closeEvent(QCloseEvent *event) override;
 

@@ -71,6 +71,9 @@ void Valeur::setQuestion(const QString &caption, const QString &prompt, const QS
     m_texteValeur->setSelection(0, static_cast<int>(defaultText.size()));
     m_texteValeur->setFocus();
     m_texte->setText(screenText(prompt));
+    // A screen reader names the entry box by its question.
+    m_texteValeur->setAccessibleName(screenText(prompt).simplified());
+    m_ok->setAccessibleDescription(QString());
 }
 
 void Valeur::setResult(const QString &caption, const QString &text)
@@ -79,6 +82,8 @@ void Valeur::setResult(const QString &caption, const QString &text)
     m_texteValeur->setVisible(false);
     m_ok->setFocus();
     m_texte->setText(screenText(text));
+    // The focused OK reads the result.
+    m_ok->setAccessibleDescription(screenText(text).simplified());
 }
 
 QString Valeur::run()

@@ -6,6 +6,7 @@
 #include "choppers/hachdrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
+#include "core/version.h"
 #include "ui/picture.h"
 #include "ui/printing.h"
 #include "ui/studywindow.h"
@@ -234,6 +235,7 @@ private slots:
     void opsDumpOfTheThyristorBridge();
     void stateDescribesWindowAndItsSettings();
     void laterMenuChoiceIsTheOneDescribed();
+    void inverterStudiesWithSensAndTorque();
     void returnedWindowCarriesOnAsIfAlone_data();
     void returnedWindowCarriesOnAsIfAlone();
     void vectorPicturesHaveTheWindowsSize();
@@ -246,6 +248,7 @@ private slots:
     void errorsStopWithOneLineAndNoFile();
     void failedRunKeepsAnOldFile();
     void helpDocumentsEveryOption();
+    void versionIsTheProgramVersion();
 
 private:
     std::unique_ptr<Kestrava> m_app;
@@ -278,6 +281,10 @@ void ExportTest::pngIsTheWindowImageAtTheScale_data()
     QTest::newRow("series chopper") << QStringList{"--menu", "Serie", "--press", "BPMoins"} << "1" << QSize(629, 381);
     QTest::newRow("reversible chopper") << QStringList{"--menu", "Reversible", "--press", "BPPlus"} << "1"
                                         << QSize(629, 381);
+    QTest::newRow("current inverter, direction 2, scale 2")
+        << QStringList{"--menu", "Courant", "--press", "Sens", "--press", "BPMoinsCouple"} << "2" << QSize(1258, 762);
+    QTest::newRow("PWM inverter at 100%") << QStringList{"--menu", "MLI"} + repeated({"--press", "BPPlus"}, 5) << "1"
+                                          << QSize(629, 381);
 }
 
 void ExportTest::pngIsTheWindowImageAtTheScale()
@@ -332,6 +339,12 @@ void ExportTest::opsDumpIsTheWindowsDrawing_data()
                        "--press", "BPMoins"};
     QTest::newRow("three-phase bridge, x = 30")
         << QStringList{"--menu", "TriToutThyristors"} + repeated({"--press", "BPMoins"}, 6);
+    QTest::newRow("voltage inverter at 80%, direction 2")
+        << QStringList{"--menu", "Tension", "--press", "Sens"} + repeated({"--press", "BPPlus"}, 3);
+    QTest::newRow("current inverter, torque 80%, direction 2 and back")
+        << QStringList{"--menu", "Courant", "--press", "Sens", "--press", "BPPlusCouple", "--press", "BPPlusCouple",
+                       "--press", "BPPlusCouple", "--press", "BPMoins", "--press", "Sens", "--press", "Sens"};
+    QTest::newRow("PWM inverter at rest") << QStringList{"--menu", "MLI"} + repeated({"--press", "BPMoins"}, 5);
     QTest::newRow("half-wave after the single-phase bridge")
         << QStringList{"--menu", "MonoToutThyristors", "--press", "BPPlus", "--menu", "TriSimpleCommande",
                        "--press", "BPPlus"};
@@ -476,6 +489,66 @@ void ExportTest::laterMenuChoiceIsTheOneDescribed()
     // The set-up of Tri starts again from 90; one step of 10 down.
     QCOMPARE(state.value("settings").toObject().value("Reglage").toDouble(), 80.0);
     QCOMPARE(controlOf(state, "TextAngle").value("text").toString(), QStringLiteral("x = 80°"));
+}
+
+void ExportTest::inverterStudiesWithSensAndTorque()
+{
+    // The three inverter studies one after the other in one run: the voltage
+    // study turned round, the current study with its torque, then the PWM
+    // study, which opens in direction 1 with Sens hidden.
+    QTemporaryDir dir;
+    const QStringList voltageSteps = {"--menu", "Tension", "--press", "Sens", "--press", "BPPlus"};
+    const QStringList currentSteps = {"--menu", "Courant", "--press", "Sens", "--press", "BPMoinsCouple",
+                                      "--press", "BPMoinsCouple"};
+    const QStringList pwmSteps = {"--menu", "MLI", "--press", "BPMoins"};
+    for (const auto &[steps, file] :
+         {std::pair{voltageSteps, "@voltage.json"}, std::pair{voltageSteps + currentSteps, "@current.json"},
+          std::pair{voltageSteps + currentSteps + pwmSteps, "@pwm.json"}}) {
+        const ToolRun run = runTool(steps + QStringList{"--state", file}, dir.path());
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    const QJsonObject voltage = readState(dir.filePath("voltage.json"));
+    QCOMPARE(voltage.value("window").toString(), QStringLiteral("Ondul"));
+    QCOMPARE(voltage.value("caption").toString(), QStringLiteral("Onduleur de tension"));
+    QJsonObject settings = voltage.value("settings").toObject();
+    QCOMPARE(settings.value("Reglage").toDouble(), 60.0);
+    QCOMPARE(settings.value("AmplitudeTension").toDouble(), 30.0);
+    QCOMPARE(settings.value("OrigineX").toDouble(), 33.0);
+    QCOMPARE(settings.value("SensRotation").toBool(), true);
+    QCOMPARE(settings.value("Ordonnee1").toDouble(), 310.0);
+    QCOMPARE(settings.value("Couleur1").toString(), QStringLiteral("#000080"));
+    QCOMPARE(settings.value("Couleur2").toString(), QStringLiteral("#800000"));
+    QCOMPARE(controlOf(voltage, "TextVitesse").value("text").toString(), QStringLiteral("60%"));
+    QCOMPARE(controlOf(voltage, "Sens").value("visible").toBool(), true);
+    QCOMPARE(controlOf(voltage, "FrameCouple").value("visible").toBool(), false);
+
+    const QJsonObject current = readState(dir.filePath("current.json"));
+    QCOMPARE(current.value("caption").toString(), QStringLiteral("Onduleur de courant"));
+    settings = current.value("settings").toObject();
+    QCOMPARE(settings.value("Reglage").toDouble(), 50.0);
+    QCOMPARE(settings.value("AmplitudeCourant").toDouble(), 15.0);
+    QCOMPARE(settings.value("AmplitudeTension").toDouble(), 30.0); // left by the voltage study
+    QCOMPARE(settings.value("SensRotation").toBool(), true);
+    QCOMPARE(controlOf(current, "TextCouple").value("text").toString(), QStringLiteral("30%"));
+    QCOMPARE(controlOf(current, "FrameCouple").value("visible").toBool(), true);
+    QCOMPARE(controlOf(current, "ImageOndCourant").value("visible").toBool(), true);
+    QCOMPARE(controlOf(current, "ImageOndTension").value("visible").toBool(), false);
+
+    const QJsonObject pwm = readState(dir.filePath("pwm.json"));
+    QCOMPARE(pwm.value("caption").toString(), QStringLiteral("Onduleur à modulation de largeur d'impulsion"));
+    settings = pwm.value("settings").toObject();
+    QCOMPARE(settings.value("Reglage").toDouble(), 40.0);
+    QCOMPARE(settings.value("AmplitudeTension").toDouble(), 20.0);
+    QCOMPARE(settings.value("SensRotation").toBool(true), false);
+    QCOMPARE(controlOf(pwm, "Sens").value("visible").toBool(true), false);
+    QCOMPARE(controlOf(pwm, "FrameCouple").value("visible").toBool(true), false);
+
+    // Sens is not a button of the PWM study.
+    const ToolRun refused = runTool({"--menu", "MLI", "--press", "Sens", "--png", "@pwm.png"}, dir.path());
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("'Sens'"), qPrintable(refused.err));
 }
 
 void ExportTest::returnedWindowCarriesOnAsIfAlone_data()
@@ -817,6 +890,18 @@ void ExportTest::helpDocumentsEveryOption()
                                "--state", "--scale", "--help"})
         QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
     QVERIFY(run.out.contains("kestrava-export --menu TriToutThyristors"));
+}
+
+void ExportTest::versionIsTheProgramVersion()
+{
+    QTemporaryDir dir;
+    for (const QString &option : {QStringLiteral("--version"), QStringLiteral("-V")}) {
+        const ToolRun run = runTool({option}, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QString("kestrava-export %1\n").arg(KestravaVersion));
+    }
+    QVERIFY(QString(KestravaVersion).contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
 }
 
 QTEST_MAIN(ExportTest)

@@ -6,6 +6,7 @@
 #include "app/studies.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
+#include "inverters/ondul.h"
 #include "rectifiers/mono.h"
 #include "rectifiers/tri.h"
 #include "ui/controls.h"
@@ -42,6 +43,8 @@ private slots:
     void studiesOfOtherWindowsLeaveAWindowAsItWas_data();
     void studiesOfOtherWindowsLeaveAWindowAsItWas();
     void aWindowsOwnSetUpStartsAfresh();
+    void inverterKeepsSpeedTorqueAndDirection_data();
+    void inverterKeepsSpeedTorqueAndDirection();
 };
 
 void SettingsTest::returningToAWindowCarriesOnFromItsOwnDelay()
@@ -125,6 +128,52 @@ void SettingsTest::aWindowsOwnSetUpStartsAfresh()
     QCOMPARE(mono.state().Bond, 10);
     QCOMPARE(mono.state().AnglePixel, 39.0);
     QVERIFY(WindowSnapshot(tri) == triBefore);
+}
+
+void SettingsTest::inverterKeepsSpeedTorqueAndDirection_data()
+{
+    QTest::addColumn<QString>("item");
+    for (const StudyEntry &entry : studyRegistry().entries())
+        if (entry.window != "Ondul")
+            QTest::newRow(qPrintable(entry.menuItem)) << entry.menuItem;
+}
+
+void SettingsTest::inverterKeepsSpeedTorqueAndDirection()
+{
+    // The current inverter turned round, sped up and loaded, then a study of
+    // another window worked with its buttons: the inverter is left as it
+    // was and its buttons carry on from its own settings.
+    QFETCH(QString, item);
+    StudyFixture fixture;
+    Ondul &ondul = fixture.open<Ondul>("Courant");
+    QVERIFY(StudyFixture::click(ondul, "Sens"));
+    QVERIFY(StudyFixture::click(ondul, "BPPlus", 2));
+    QVERIFY(StudyFixture::click(ondul, "BPPlusCouple"));
+    const WindowSnapshot before(ondul);
+
+    fixture.app().menu()->item(item)->trigger();
+    StudyWindow *other = fixture.app().studyWindow(fixture.app().windowOfItem(item));
+    QVERIFY(other);
+    for (const char *button : {"BPPlus", "BPMoins", "BPPlusBond", "BPPlus", "BPMoinsBond"})
+        StudyFixture::click(*other, button);
+    QVERIFY(WindowSnapshot(ondul) == before);
+
+    StudyFixture::returnTo(ondul);
+    QVERIFY(StudyFixture::click(ondul, "BPPlus"));
+    QVERIFY(StudyFixture::click(ondul, "Sens"));
+    QCOMPARE(ondul.state().Reglage, 80.0);
+    QCOMPARE(ondul.state().AmplitudeCourant, 30);
+    QCOMPARE(ondul.state().SensRotation, false);
+
+    // As the same window driven alone.
+    StudyFixture alone;
+    Ondul &fresh = alone.open<Ondul>("Courant");
+    QVERIFY(StudyFixture::click(fresh, "Sens"));
+    QVERIFY(StudyFixture::click(fresh, "BPPlus", 2));
+    QVERIFY(StudyFixture::click(fresh, "BPPlusCouple"));
+    QVERIFY(StudyFixture::click(fresh, "BPPlus"));
+    QVERIFY(StudyFixture::click(fresh, "Sens"));
+    QVERIFY(WindowSnapshot(ondul) == WindowSnapshot(fresh));
 }
 
 QTEST_MAIN(SettingsTest)

@@ -2,6 +2,8 @@
 
 #include "exporterror.h"
 
+#include "core/version.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -65,6 +67,10 @@ ExportOptions parseArguments(const QStringList &arguments)
         const QString option = arguments.at(i);
         if (option == "--help" || option == "-h") {
             options.help = true;
+            return options;
+        }
+        if (option == "--version" || option == "-V") {
+            options.version = true;
             return options;
         }
         if (!option.startsWith("--"))
@@ -181,6 +187,7 @@ Outputs, any combination, describing the window of the last --menu or
                      control of the window its kind, visibility, state and
                      text.
   --help, -h         Show this text.
+  --version, -V      Show the version of kestrava-export.
 
 Each file is written completely or not at all.
 
@@ -198,3 +205,5 @@ image and as a vector file, with the calculator's result for 230 V:
       --calc "230;30" --png bridge-x30.png --scale 2 --pdf bridge-x30.pdf
 )");
 }
+
+QString versionText() { return QStringLiteral("kestrava-export %1\n").arg(QLatin1String(KestravaVersion)); }

@@ -30,6 +30,7 @@ struct ExportOptions {
     QList<Output> outputs;
     double scale = 1.0;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments (without the program name). Throws ExportError with
@@ -41,3 +42,5 @@ ExportOptions parseArguments(const QStringList &arguments);
 QStringList calcAnswers(const QString &value);
 
 QString helpText();
+// "kestrava-export" and the program's version, one line.
+QString versionText();

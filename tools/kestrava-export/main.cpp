@@ -95,8 +95,8 @@ int main(int argc, char *argv[])
         reportError(error.message);
         return error.status;
     }
-    if (options.help) {
-        std::fputs(helpText().toUtf8().constData(), stdout);
+    if (options.help || options.version) {
+        std::fputs((options.help ? helpText() : versionText()).toUtf8().constData(), stdout);
         return 0;
     }
 
