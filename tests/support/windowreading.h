@@ -1,0 +1,26 @@
+// Reading a study window's controls the way the user sees them.
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+// The names of the window's schematics that would be on screen, in the
+// window's order. For any window with schematicNames() and schematic(name).
+template <typename Window>
+QStringList visibleSchematics(Window &window)
+{
+    QStringList out;
+    for (const QString &name : window.schematicNames())
+        if (window.schematic(name)->isVisibleTo(&window))
+            out << name;
+    return out;
+}
+
+// The geometry of the window's control of that name; an empty rectangle if
+// there is none.
+inline QRect geometryOf(QWidget &window, const char *name)
+{
+    QWidget *control = window.findChild<QWidget *>(name);
+    return control ? control->geometry() : QRect();
+}
