@@ -1,6 +1,5 @@
 #include "trainimp.h"
 
-#include "controllerpictures.h"
 #include "trainimpdrawing.h"
 
 #include "core/sharedstate.h"
@@ -56,13 +55,7 @@ TrainImp::TrainImp(QWidget *parent)
     m_textConduction->setText(LoadNote);
     m_frameTexte->setVisible(false);
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName("Label1");
-    m_label1->setGeometry(184, 8, 441, 369);
-    m_label1->setFrameShape(QFrame::Box);
-    m_label1->setToolTip("Oscillogrammes");
-    m_label1->setAttribute(Qt::WA_TranslucentBackground);
-    m_label1->lower();
+    m_label1 = makeOscillogramFrame(this, QRect(184, 8, 441, 369));
 
     connect(m_bpPlus, &QPushButton::clicked, this, &TrainImp::BPPlus_Click);
     connect(m_bpMoins, &QPushButton::clicked, this, &TrainImp::BPMoins_Click);

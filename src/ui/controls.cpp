@@ -110,3 +110,36 @@ SettingFrame makeSettingFrame(QWidget *parent, const SettingFrameNames &names, c
     setting.box->setFont(Fonts::sansSerif(8.25));
     return setting;
 }
+
+SettingFrame makeBondFrame(QWidget *parent, const QString &toolTip)
+{
+    return makeSettingFrame(parent, {"FrameBond", "BPMoinsBond", "BPPlusBond", "Frame6", "TextBond"}, "Bonds de : ",
+                            QRect(176, 8, 113, 57), toolTip);
+}
+
+SettingFrame makeRetardFrame(QWidget *parent, const QString &caption, const QString &toolTip)
+{
+    return makeSettingFrame(parent, {"FrameRetard", "BPMoins", "BPPlus", "Frame3", "TextAngle"}, caption,
+                            QRect(176, 72, 113, 57), toolTip);
+}
+
+DisplayBox *makeCommentaryBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry)
+{
+    QFrame *frame = makeDisplayFrame(parent, "Frame5", frameGeometry);
+    DisplayBox *box = makeDisplayBox(frame, "TextCommentaire", boxGeometry, Qt::AlignHCenter, true);
+    box->setColours(QColor(128, 0, 128), QColor(192, 192, 192));
+    box->setText(" \r\n");
+    return box;
+}
+
+QLabel *makeOscillogramFrame(QWidget *parent, QRect geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName("Label1");
+    label->setGeometry(geometry);
+    label->setFrameShape(QFrame::Box);
+    label->setToolTip("Oscillogrammes");
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->lower();
+    return label;
+}

@@ -57,6 +57,19 @@ struct SettingFrameNames {
 
 SettingFrame makeSettingFrame(QWidget *parent, const SettingFrameNames &names, const QString &caption,
                               QRect geometry, const QString &toolTip);
+// The two setting frames the rectifier, chopper and controller windows share:
+// the step frame "FrameBond" ("Bonds de : ") at (176, 8), and "FrameRetard"
+// at (176, 72) below it, both 113 x 57 and visible.
+SettingFrame makeBondFrame(QWidget *parent, const QString &toolTip);
+SettingFrame makeRetardFrame(QWidget *parent, const QString &caption, const QString &toolTip);
+
+// The commentary: "TextCommentaire", purple on grey, centred, holding " \r\n",
+// in its display frame "Frame5".
+DisplayBox *makeCommentaryBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry);
+
+// "Label1": the box framing the oscillograms, see-through and stacked below
+// every other control.
+QLabel *makeOscillogramFrame(QWidget *parent, QRect geometry);
 
 // "\r\n" line breaks as the screen wants them.
 QString screenText(const QString &text);
