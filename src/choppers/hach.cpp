@@ -58,8 +58,7 @@ Hach::Hach(QWidget *parent)
 {
     placeImprimer(QRect(232, 304, 41, 33));
 
-    QGroupBox *frame1 = makeFrame(this, "Frame1", QStringLiteral("Schéma du montage"), QRect(0, 8, 169, 289));
-    frame1->setToolTip(SchematicToolTip);
+    QGroupBox *frame1 = makeSchematicFrame(this, QRect(0, 8, 169, 289));
     for (const SchematicControl &control : Schematics)
         m_schematics.add(frame1, QString::fromLatin1(control.picture), QString::fromLatin1(control.name),
                          QPoint(8, 24), SchematicToolTip);
@@ -97,11 +96,7 @@ Hach::Hach(QWidget *parent)
     m_calcul = makeButton(this, "Calcul", "Calcul", QRect(216, 344, 73, 33));
     m_calcul->setToolTip(CalculCaption);
 
-    QGroupBox *frame7 = makeFrame(this, "Frame7", "Valeur moyenne de la tension", QRect(0, 312, 209, 65));
-    QFrame *frame2 = makeDisplayFrame(frame7, "Frame2", QRect(8, 16, 193, 41));
-    m_textValeur = makeDisplayBox(frame2, "TextValeur", QRect(0, 8, 193, 33), Qt::AlignHCenter, true);
-    m_textValeur->setColours(Qt::black, QColor(192, 192, 192));
-    m_textValeur->setToolTip("Valeur moyenne de la tension de sortie du redresseur");
+    m_textValeur = makeMeanVoltageBox(this, QRect(0, 312, 209, 65), QRect(0, 8, 193, 33));
 
     m_label1 = makeOscillogramFrame(this, QRect(296, 8, 329, 369));
     imprimer()->raise();

@@ -1,6 +1,7 @@
 #include "grad.h"
 
 #include "graddrawing.h"
+#include "loadnote.h"
 
 #include "core/rounding.h"
 #include "core/sharedstate.h"
@@ -23,7 +24,6 @@ const QString SchematicToolTip = QStringLiteral("Schéma du montage");
 const QString StepToolTip =
     QStringLiteral("Valeur des bonds de réglage du retard à l'amorçage des interrupteurs commandés");
 const QString DelayToolTip = QStringLiteral("Réglage du retard à l'amorçage des interrupteurs commandés");
-const QString LoadNote = QStringLiteral("La charge  R \r\nest puremenent résistive\r\n");
 
 QString threePhaseFormula(int index) { return QStringLiteral("ImageEquGradTri(%1)").arg(index); }
 
@@ -47,15 +47,11 @@ double rmsLoadVoltage(bool threePhase, double v, double x, double pi)
 Grad::Grad(QWidget *parent)
     : StudyWindow("Grad", parent)
 {
-    m_frame1 = makeFrame(this, "Frame1", SchematicToolTip, QRect(0, 8, 169, 289));
-    m_frame1->setToolTip(SchematicToolTip);
+    m_frame1 = makeSchematicFrame(this, QRect(0, 8, 169, 289));
     addPicture(m_frame1, "ImageGradTri", QPoint(8, 16), SchematicToolTip);
     addPicture(m_frame1, "ImageGradMono", QPoint(8, 16), SchematicToolTip);
     QFrame *frame4 = makeDisplayFrame(m_frame1, "Frame4", QRect(8, 240, 153, 41));
-    m_textConduction = makeDisplayBox(frame4, "TextConduction", QRect(16, 8, 129, 27), Qt::AlignHCenter, true);
-    m_textConduction->setMargin(0);
-    m_textConduction->setColours(Qt::black, QColor(192, 192, 192));
-    m_textConduction->setText(LoadNote);
+    m_textConduction = makeLoadNote(frame4);
 
     const SettingFrame step = makeBondFrame(this, StepToolTip);
     m_frameBond = step.frame;

@@ -42,8 +42,7 @@ Ondul::Ondul(QWidget *parent)
     m_bpPlus = makeStepButton(m_frameVitesse, "BPPlus", "+", QPoint(88, 16));
     m_textVitesse = makeSettingDisplay(m_frameVitesse, "Frame4", "TextVitesse", QRect(34, 16, 52, 25));
 
-    m_frame1 = makeFrame(this, "Frame1", SchematicToolTip, QRect(8, 56, 169, 321));
-    m_frame1->setToolTip(SchematicToolTip);
+    m_frame1 = makeSchematicFrame(this, QRect(8, 56, 169, 321));
     m_schematics.add(m_frame1, "schematic-inverter-voltage", "ImageOndTension", QPoint(8, 16), SchematicToolTip);
     m_schematics.add(m_frame1, "schematic-inverter-current", "ImageOndCourant", QPoint(8, 16), SchematicToolTip);
     m_schematics.add(m_frame1, "schematic-inverter-pwm", "ImageOndMLI", QPoint(8, 16), SchematicToolTip);

@@ -21,8 +21,7 @@ const QString StepToolTip =
 RectifierWindow::RectifierWindow(const QString &name, const RectifierLayout &layout, QWidget *parent)
     : StudyWindow(name, parent)
 {
-    m_frame1 = makeFrame(this, "Frame1", QString::fromUtf8("Schéma du montage"), QRect(0, 8, 169, 273));
-    m_frame1->setToolTip(QString::fromUtf8("Schéma du montage"));
+    m_frame1 = makeSchematicFrame(this, QRect(0, 8, 169, 273));
 
     const SettingFrame step = makeBondFrame(this, StepToolTip);
     m_frameBond = step.frame;
@@ -43,11 +42,7 @@ RectifierWindow::RectifierWindow(const QString &name, const RectifierLayout &lay
     m_calcul = makeButton(this, "Calcul", "Calcul", QRect(216, 320, 73, 33));
     m_calcul->setToolTip(CalculCaption);
 
-    QGroupBox *frame7 = makeFrame(this, "Frame7", "Valeur moyenne de la tension", QRect(0, 288, 209, 65));
-    QFrame *frame2 = makeDisplayFrame(frame7, "Frame2", QRect(8, 16, 193, 41));
-    m_textValeur = makeDisplayBox(frame2, "TextValeur", layout.valueBox, Qt::AlignHCenter, true);
-    m_textValeur->setColours(Qt::black, QColor(192, 192, 192));
-    m_textValeur->setToolTip("Valeur moyenne de la tension de sortie du redresseur");
+    m_textValeur = makeMeanVoltageBox(this, QRect(0, 288, 209, 65), layout.valueBox);
 
     QFrame *frame4 = makeDisplayFrame(this, "Frame4", QRect(0, 360, 281, 17));
     m_textConduction = makeDisplayBox(frame4, "TextConduction", QRect(8, 0, 265, 13), Qt::AlignLeft, false);

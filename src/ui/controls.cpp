@@ -143,3 +143,21 @@ QLabel *makeOscillogramFrame(QWidget *parent, QRect geometry)
     label->lower();
     return label;
 }
+
+QGroupBox *makeSchematicFrame(QWidget *parent, QRect geometry)
+{
+    const QString caption = QStringLiteral("Schéma du montage");
+    QGroupBox *frame = makeFrame(parent, "Frame1", caption, geometry);
+    frame->setToolTip(caption);
+    return frame;
+}
+
+DisplayBox *makeMeanVoltageBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry)
+{
+    QGroupBox *frame7 = makeFrame(parent, "Frame7", "Valeur moyenne de la tension", frameGeometry);
+    QFrame *frame2 = makeDisplayFrame(frame7, "Frame2", QRect(8, 16, 193, 41));
+    DisplayBox *box = makeDisplayBox(frame2, "TextValeur", boxGeometry, Qt::AlignHCenter, true);
+    box->setColours(Qt::black, QColor(192, 192, 192));
+    box->setToolTip("Valeur moyenne de la tension de sortie du redresseur");
+    return box;
+}

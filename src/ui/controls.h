@@ -67,6 +67,15 @@ SettingFrame makeRetardFrame(QWidget *parent, const QString &caption, const QStr
 // in its display frame "Frame5".
 DisplayBox *makeCommentaryBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry);
 
+// "Frame1", the frame of the schematics, captioned and described "Schéma du
+// montage".
+QGroupBox *makeSchematicFrame(QWidget *parent, QRect geometry);
+
+// The formula of the mean output voltage: "TextValeur", black on grey, in its
+// display frame "Frame2" inside the frame "Frame7" ("Valeur moyenne de la
+// tension").
+DisplayBox *makeMeanVoltageBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry);
+
 // "Label1": the box framing the oscillograms, see-through and stacked below
 // every other control.
 QLabel *makeOscillogramFrame(QWidget *parent, QRect geometry);
