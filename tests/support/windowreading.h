@@ -1,6 +1,7 @@
-// Reading a study window's controls the way the user sees them.
+// Reading a window and its controls the way the user sees them.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +16,16 @@ QStringList visibleSchematics(Window &window)
         if (window.schematic(name)->isVisibleTo(&window))
             out << name;
     return out;
+}
+
+// The widget as it paints itself over white, at that device pixel ratio.
+inline QImage renderAt(QWidget &widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
 }
 
 // The geometry of the window's control of that name; an empty rectangle if
