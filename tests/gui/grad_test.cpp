@@ -403,9 +403,7 @@ void GradTest::printingHidesTheButtonsAndRestoresThem()
     StudyWindow::setPrintHook([&](QWidget *window) {
         ++prints;
         QCOMPARE(window, &grad);
-        for (QWidget *w : grad.findChildren<QWidget *>())
-            if (!w->objectName().isEmpty() && w->isVisibleTo(&grad))
-                visibleWhilePrinting << w->objectName();
+        visibleWhilePrinting << namedControlsOnScreen(grad);
     });
     QVERIFY(StudyFixture::click(grad, "Imprimer"));
     QCOMPARE(prints, 1);

@@ -332,9 +332,7 @@ void MonoTest::printingHidesTheButtonsAndRestoresThem()
     StudyWindow::setPrintHook([&](QWidget *window) {
         ++prints;
         QCOMPARE(window, &mono);
-        for (QWidget *w : mono.findChildren<QWidget *>())
-            if (!w->objectName().isEmpty() && w->isVisibleTo(&mono))
-                visibleWhilePrinting << w->objectName();
+        visibleWhilePrinting << namedControlsOnScreen(mono);
     });
     QVERIFY(StudyFixture::click(mono, "Imprimer"));
     QCOMPARE(prints, 1);

@@ -18,6 +18,17 @@ QStringList visibleSchematics(Window &window)
     return out;
 }
 
+// The names of the window's named controls that would be on screen, in the
+// order findChildren gives them.
+inline QStringList namedControlsOnScreen(QWidget &window)
+{
+    QStringList names;
+    for (QWidget *w : window.findChildren<QWidget *>())
+        if (!w->objectName().isEmpty() && w->isVisibleTo(&window))
+            names << w->objectName();
+    return names;
+}
+
 // The widget as it paints itself over white, at that device pixel ratio.
 inline QImage renderAt(QWidget &widget, qreal ratio)
 {
