@@ -18,14 +18,6 @@ namespace {
 const QString SchematicToolTip = QStringLiteral("Schéma du montage");
 const QString BurstToolTip = QStringLiteral("Réglage du train d'ondes");
 const QString CycloToolTip = QStringLiteral("Réglage de la fréquence de la tension de sortie");
-
-Picture *makeSchematic(QWidget *frame, const QString &name)
-{
-    Picture *picture = createPicture(frame, pictureKeyOfControl(name), name, 8, 16);
-    picture->setToolTip(SchematicToolTip);
-    picture->setVisible(false);
-    return picture;
-}
 } // namespace
 
 TrainImp::TrainImp(QWidget *parent)
@@ -44,8 +36,10 @@ TrainImp::TrainImp(QWidget *parent)
     m_textAngle->setText("| | | | | | |\r\n");
 
     m_frame1 = makeSchematicFrame(this, QRect(8, 104, 169, 273));
-    m_imageCyclo = makeSchematic(m_frame1, "ImageCyclo");
-    m_imageGradMono = makeSchematic(m_frame1, "ImageGradMono");
+    m_imageCyclo =
+        m_schematics.add(m_frame1, pictureKeyOfControl("ImageCyclo"), "ImageCyclo", QPoint(8, 16), SchematicToolTip);
+    m_imageGradMono = m_schematics.add(m_frame1, pictureKeyOfControl("ImageGradMono"), "ImageGradMono",
+                                       QPoint(8, 16), SchematicToolTip);
     m_frameTexte = makeDisplayFrame(m_frame1, "FrameTexte", QRect(8, 224, 153, 41));
     m_textConduction = makeLoadNote(m_frameTexte);
     m_frameTexte->setVisible(false);
