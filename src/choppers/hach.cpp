@@ -58,19 +58,12 @@ Hach::Hach(QWidget *parent)
 {
     placeImprimer(QRect(232, 304, 41, 33));
 
-    QGroupBox *frame1 = makeFrame(this, "Frame1", QStringLiteral("Schéma du montage"), QRect(0, 8, 169, 289));
-    frame1->setToolTip(SchematicToolTip);
-    for (const SchematicControl &control : Schematics) {
-        Picture *picture = createPicture(frame1, QString::fromLatin1(control.picture),
-                                         QString::fromLatin1(control.name), 8, 24);
-        picture->setToolTip(SchematicToolTip);
-        picture->setVisible(false);
-        m_schematics.append(picture);
-    }
+    QGroupBox *frame1 = makeSchematicFrame(this, QRect(0, 8, 169, 289));
+    for (const SchematicControl &control : Schematics)
+        m_schematics.add(frame1, QString::fromLatin1(control.picture), QString::fromLatin1(control.name),
+                         QPoint(8, 24), SchematicToolTip);
 
-    const SettingFrame step =
-        makeSettingFrame(this, {"FrameBond", "BPMoinsBond", "BPPlusBond", "Frame6", "TextBond"}, "Bonds de : ",
-                         QRect(176, 8, 113, 57), QStringLiteral("Valeur des bonds de réglage du rapport cyclique"));
+    const SettingFrame step = makeBondFrame(this, QStringLiteral("Valeur des bonds de réglage du rapport cyclique"));
     m_frameBond = step.frame;
     m_bpMoinsBond = step.minus;
     m_bpPlusBond = step.plus;
@@ -78,8 +71,7 @@ Hach::Hach(QWidget *parent)
     m_frameBond->setVisible(false);
 
     const SettingFrame dutyCycle =
-        makeSettingFrame(this, {"FrameRetard", "BPMoins", "BPPlus", "Frame3", "TextAngle"}, "Rapport cyclique",
-                         QRect(176, 72, 113, 57), QStringLiteral("Réglage du rapport cyclique"));
+        makeRetardFrame(this, "Rapport cyclique", QStringLiteral("Réglage du rapport cyclique"));
     m_frameRetard = dutyCycle.frame;
     m_bpMoins = dutyCycle.minus;
     m_bpPlus = dutyCycle.plus;
@@ -95,31 +87,18 @@ Hach::Hach(QWidget *parent)
     m_recommencer->setToolTip("Recommencer le cycle de freinage");
     m_recommencer->setVisible(false);
 
-    QFrame *frame5 = makeDisplayFrame(this, "Frame5", QRect(176, 136, 113, 153));
-    m_textCommentaire = makeDisplayBox(frame5, "TextCommentaire", QRect(0, 0, 113, 153), Qt::AlignHCenter, true);
-    m_textCommentaire->setColours(QColor(128, 0, 128), QColor(192, 192, 192));
-    m_textCommentaire->setText(" \r\n");
+    m_textCommentaire = makeCommentaryBox(this, QRect(176, 136, 113, 153), QRect(0, 0, 113, 153));
 
-    m_timer1 = new QTimer(frame5);
+    m_timer1 = new QTimer(m_textCommentaire->parentWidget()); // in Frame5
     m_timer1->setObjectName("Timer1");
     m_timer1->setInterval(100);
 
     m_calcul = makeButton(this, "Calcul", "Calcul", QRect(216, 344, 73, 33));
     m_calcul->setToolTip(CalculCaption);
 
-    QGroupBox *frame7 = makeFrame(this, "Frame7", "Valeur moyenne de la tension", QRect(0, 312, 209, 65));
-    QFrame *frame2 = makeDisplayFrame(frame7, "Frame2", QRect(8, 16, 193, 41));
-    m_textValeur = makeDisplayBox(frame2, "TextValeur", QRect(0, 8, 193, 33), Qt::AlignHCenter, true);
-    m_textValeur->setColours(Qt::black, QColor(192, 192, 192));
-    m_textValeur->setToolTip("Valeur moyenne de la tension de sortie du redresseur");
+    m_textValeur = makeMeanVoltageBox(this, QRect(0, 312, 209, 65), QRect(0, 8, 193, 33));
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName("Label1");
-    m_label1->setGeometry(296, 8, 329, 369);
-    m_label1->setFrameShape(QFrame::Box);
-    m_label1->setToolTip("Oscillogrammes");
-    m_label1->setAttribute(Qt::WA_TranslucentBackground);
-    m_label1->lower();
+    m_label1 = makeOscillogramFrame(this, QRect(296, 8, 329, 369));
     imprimer()->raise();
 
     connect(m_bpPlus, &QPushButton::clicked, this, &Hach::BPPlus_Click);
@@ -131,28 +110,6 @@ Hach::Hach(QWidget *parent)
     connect(m_calcul, &QPushButton::clicked, this, &Hach::Calcul_Click);
     connect(imprimer(), &QPushButton::clicked, this, &Hach::Imprimer_Click);
     connect(m_timer1, &QTimer::timeout, this, &Hach::Timer1_Timer);
-}
-
-Picture *Hach::schematic(const QString &name) const
-{
-    for (Picture *picture : m_schematics)
-        if (picture->objectName() == name)
-            return picture;
-    return nullptr;
-}
-
-QStringList Hach::schematicNames() const
-{
-    QStringList names;
-    for (const Picture *picture : m_schematics)
-        names << picture->objectName();
-    return names;
-}
-
-void Hach::hideSchematics()
-{
-    for (Picture *picture : m_schematics)
-        picture->setVisible(false);
 }
 
 void Hach::RazImage()
@@ -169,7 +126,7 @@ void Hach::RazImage()
     m_frameRetard->setVisible(false);
     m_freinage->setVisible(false);
     m_recommencer->setVisible(false);
-    hideSchematics();
+    m_schematics.hideAll();
 }
 
 void Hach::Commentaire()
@@ -340,12 +297,7 @@ void Hach::Imprimer_Click()
     // The buttons are left off the printout. Afterwards every control is as it
     // was before: during braking Imprimer and Calcul come back, while the
     // buttons the parallel study does not use stay hidden.
-    const QList<QWidget *> buttons = {imprimer(), m_frameBond, m_bpMoins, m_bpPlus, m_calcul};
-    QList<QWidget *> shownBefore;
-    for (QWidget *control : buttons)
-        if (!control->isHidden())
-            shownBefore.append(control);
-    printHiding(this, buttons, shownBefore);
+    printHidingAsBefore({imprimer(), m_frameBond, m_bpMoins, m_bpPlus, m_calcul});
     if (caption() != ParallelChopper)
         setFocusIfVisible(imprimer());
 }

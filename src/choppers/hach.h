@@ -3,6 +3,7 @@
 // motor, animated by a 100 ms timer from a = 0.10 to 0.90.
 #pragma once
 
+#include "ui/pictureset.h"
 #include "ui/studywindow.h"
 
 class DisplayBox;
@@ -45,8 +46,8 @@ public:
     void Imprimer_Click();
     void Timer1_Timer();
 
-    Picture *schematic(const QString &name) const;
-    QStringList schematicNames() const;
+    Picture *schematic(const QString &name) const { return m_schematics.picture(name); }
+    QStringList schematicNames() const { return m_schematics.names(); }
     QGroupBox *frameBond() const { return m_frameBond; }
     QGroupBox *frameRetard() const { return m_frameRetard; }
     QPushButton *bpMoins() const { return m_bpMoins; }
@@ -68,14 +69,13 @@ public:
     static QString reversibleCommentary(double reglage);
 
 private:
-    void hideSchematics();
     void changeDutyCycle(int signedStep);
     void changeStep(int delta);
     // The set-up shared by the series and reversible studies.
     void openManualStudy(const QString &caption, const QString &schematic, const QString &angleText,
                          const QString &bondText, const QString &formula);
 
-    QList<Picture *> m_schematics;
+    PictureSet m_schematics;
     QGroupBox *m_frameBond;
     QGroupBox *m_frameRetard;
     QPushButton *m_bpMoinsBond;

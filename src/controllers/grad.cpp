@@ -1,7 +1,7 @@
 #include "grad.h"
 
-#include "controllerpictures.h"
 #include "graddrawing.h"
+#include "loadnote.h"
 
 #include "core/rounding.h"
 #include "core/sharedstate.h"
@@ -24,7 +24,6 @@ const QString SchematicToolTip = QStringLiteral("Schéma du montage");
 const QString StepToolTip =
     QStringLiteral("Valeur des bonds de réglage du retard à l'amorçage des interrupteurs commandés");
 const QString DelayToolTip = QStringLiteral("Réglage du retard à l'amorçage des interrupteurs commandés");
-const QString LoadNote = QStringLiteral("La charge  R \r\nest puremenent résistive\r\n");
 
 QString threePhaseFormula(int index) { return QStringLiteral("ImageEquGradTri(%1)").arg(index); }
 
@@ -48,35 +47,25 @@ double rmsLoadVoltage(bool threePhase, double v, double x, double pi)
 Grad::Grad(QWidget *parent)
     : StudyWindow("Grad", parent)
 {
-    m_frame1 = makeFrame(this, "Frame1", SchematicToolTip, QRect(0, 8, 169, 289));
-    m_frame1->setToolTip(SchematicToolTip);
+    m_frame1 = makeSchematicFrame(this, QRect(0, 8, 169, 289));
     addPicture(m_frame1, "ImageGradTri", QPoint(8, 16), SchematicToolTip);
     addPicture(m_frame1, "ImageGradMono", QPoint(8, 16), SchematicToolTip);
     QFrame *frame4 = makeDisplayFrame(m_frame1, "Frame4", QRect(8, 240, 153, 41));
-    m_textConduction = makeDisplayBox(frame4, "TextConduction", QRect(16, 8, 129, 27), Qt::AlignHCenter, true);
-    m_textConduction->setMargin(0);
-    m_textConduction->setColours(Qt::black, QColor(192, 192, 192));
-    m_textConduction->setText(LoadNote);
+    m_textConduction = makeLoadNote(frame4);
 
-    const SettingFrame step = makeSettingFrame(this, {"FrameBond", "BPMoinsBond", "BPPlusBond", "Frame6", "TextBond"},
-                                               "Bonds de : ", QRect(176, 8, 113, 57), StepToolTip);
+    const SettingFrame step = makeBondFrame(this, StepToolTip);
     m_frameBond = step.frame;
     m_bpMoinsBond = step.minus;
     m_bpPlusBond = step.plus;
     m_textBond = step.box;
 
-    const SettingFrame delay = makeSettingFrame(this, {"FrameRetard", "BPMoins", "BPPlus", "Frame3", "TextAngle"},
-                                                QStringLiteral("Retard à l'amorçage"), QRect(176, 72, 113, 57),
-                                                DelayToolTip);
+    const SettingFrame delay = makeRetardFrame(this, QStringLiteral("Retard à l'amorçage"), DelayToolTip);
     m_frameRetard = delay.frame;
     m_bpMoins = delay.minus;
     m_bpPlus = delay.plus;
     m_textAngle = delay.box;
 
-    QFrame *frame5 = makeDisplayFrame(this, "Frame5", QRect(176, 136, 113, 153));
-    m_textCommentaire = makeDisplayBox(frame5, "TextCommentaire", QRect(0, 0, 113, 153), Qt::AlignHCenter, true);
-    m_textCommentaire->setColours(QColor(128, 0, 128), QColor(192, 192, 192));
-    m_textCommentaire->setText(" \r\n");
+    m_textCommentaire = makeCommentaryBox(this, QRect(176, 136, 113, 153), QRect(0, 0, 113, 153));
 
     placeImprimer(QRect(232, 304, 41, 33));
 
@@ -95,13 +84,7 @@ Grad::Grad(QWidget *parent)
     m_texte0->setText("Uc = 0");
     m_texte0->setVisible(false);
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName("Label1");
-    m_label1->setGeometry(296, 8, 329, 369);
-    m_label1->setFrameShape(QFrame::Box);
-    m_label1->setToolTip("Oscillogrammes");
-    m_label1->setAttribute(Qt::WA_TranslucentBackground);
-    m_label1->lower();
+    m_label1 = makeOscillogramFrame(this, QRect(296, 8, 329, 369));
 
     connect(m_bpPlus, &QPushButton::clicked, this, &Grad::BPPlus_Click);
     connect(m_bpMoins, &QPushButton::clicked, this, &Grad::BPMoins_Click);
@@ -113,30 +96,19 @@ Grad::Grad(QWidget *parent)
 
 void Grad::addPicture(QWidget *parent, const QString &name, QPoint at, const QString &toolTip)
 {
-    Picture *picture = createPicture(parent, pictureKeyOfControl(name), name, at.x(), at.y());
-    picture->setToolTip(toolTip);
-    picture->setVisible(false);
-    m_pictures.insert(name, picture);
-    m_pictureOrder.append(name);
-}
-
-void Grad::setPictureVisible(const QString &name, bool visible)
-{
-    if (Picture *picture = m_pictures.value(name))
-        picture->setVisible(visible);
+    m_pictures.add(parent, pictureKeyOfControl(name), name, at, toolTip);
 }
 
 void Grad::showThreePhaseFormula(int index)
 {
     for (int k = 0; k < 3; ++k)
-        setPictureVisible(threePhaseFormula(k), k == index);
+        m_pictures.setVisible(threePhaseFormula(k), k == index);
 }
 
 void Grad::RazImage()
 {
     surface().clear();
-    for (const QString &name : m_pictureOrder)
-        setPictureVisible(name, false);
+    m_pictures.hideAll();
     m_texte0->setVisible(false);
 }
 
@@ -268,8 +240,8 @@ void Grad::openStudy(const QString &caption, const QString &schematic, const QSt
 {
     RazImage();
     setCaption(caption);
-    setPictureVisible(schematic, true);
-    setPictureVisible(formula, true);
+    m_pictures.setVisible(schematic, true);
+    m_pictures.setVisible(formula, true);
     m_textAngle->setText(QStringLiteral("x = 90°"));
     m_textBond->setText(QStringLiteral("10°"));
     m_textCommentaire->setText(QString());

@@ -3,9 +3,8 @@
 // three resistors in star). The caption tells which study is shown.
 #pragma once
 
+#include "ui/pictureset.h"
 #include "ui/studywindow.h"
-
-#include <QMap>
 
 class DisplayBox;
 class Picture;
@@ -49,8 +48,8 @@ public:
 
     // Pictures by name: ImageGradMono, ImageGradTri, ImageEquGradMono,
     // ImageEquGradTri(0) to (2).
-    Picture *picture(const QString &name) const { return m_pictures.value(name); }
-    QStringList pictureNames() const { return m_pictureOrder; }
+    Picture *picture(const QString &name) const { return m_pictures.picture(name); }
+    QStringList pictureNames() const { return m_pictures.names(); }
 
     QGroupBox *frameBond() const { return m_frameBond; }
     QGroupBox *frameRetard() const { return m_frameRetard; }
@@ -63,7 +62,6 @@ public:
 
 private:
     void addPicture(QWidget *parent, const QString &name, QPoint at, const QString &toolTip);
-    void setPictureVisible(const QString &name, bool visible);
     // Shows one of the three three-phase formulas and hides the other two.
     void showThreePhaseFormula(int index);
     void writeThreePhaseCommentary();
@@ -71,8 +69,7 @@ private:
     void changeDelay(double signedStep);
     void changeStep(int delta);
 
-    QMap<QString, Picture *> m_pictures;
-    QStringList m_pictureOrder;
+    PictureSet m_pictures;
     QGroupBox *m_frame1;
     QGroupBox *m_frameBond;
     QGroupBox *m_frameRetard;

@@ -1,6 +1,6 @@
 #include "trainimp.h"
 
-#include "controllerpictures.h"
+#include "loadnote.h"
 #include "trainimpdrawing.h"
 
 #include "core/sharedstate.h"
@@ -18,15 +18,6 @@ namespace {
 const QString SchematicToolTip = QStringLiteral("Schéma du montage");
 const QString BurstToolTip = QStringLiteral("Réglage du train d'ondes");
 const QString CycloToolTip = QStringLiteral("Réglage de la fréquence de la tension de sortie");
-const QString LoadNote = QStringLiteral("La charge  R \r\nest puremenent résistive\r\n");
-
-Picture *makeSchematic(QWidget *frame, const QString &name)
-{
-    Picture *picture = createPicture(frame, pictureKeyOfControl(name), name, 8, 16);
-    picture->setToolTip(SchematicToolTip);
-    picture->setVisible(false);
-    return picture;
-}
 } // namespace
 
 TrainImp::TrainImp(QWidget *parent)
@@ -44,25 +35,16 @@ TrainImp::TrainImp(QWidget *parent)
     m_textAngle->setFont(Fonts::sansSerif(8.25, true));
     m_textAngle->setText("| | | | | | |\r\n");
 
-    m_frame1 = makeFrame(this, "Frame1", SchematicToolTip, QRect(8, 104, 169, 273));
-    m_frame1->setToolTip(SchematicToolTip);
-    m_imageCyclo = makeSchematic(m_frame1, "ImageCyclo");
-    m_imageGradMono = makeSchematic(m_frame1, "ImageGradMono");
+    m_frame1 = makeSchematicFrame(this, QRect(8, 104, 169, 273));
+    m_imageCyclo =
+        m_schematics.add(m_frame1, pictureKeyOfControl("ImageCyclo"), "ImageCyclo", QPoint(8, 16), SchematicToolTip);
+    m_imageGradMono = m_schematics.add(m_frame1, pictureKeyOfControl("ImageGradMono"), "ImageGradMono",
+                                       QPoint(8, 16), SchematicToolTip);
     m_frameTexte = makeDisplayFrame(m_frame1, "FrameTexte", QRect(8, 224, 153, 41));
-    m_textConduction =
-        makeDisplayBox(m_frameTexte, "TextConduction", QRect(16, 8, 129, 27), Qt::AlignHCenter, true);
-    m_textConduction->setMargin(0);
-    m_textConduction->setColours(Qt::black, QColor(192, 192, 192));
-    m_textConduction->setText(LoadNote);
+    m_textConduction = makeLoadNote(m_frameTexte);
     m_frameTexte->setVisible(false);
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName("Label1");
-    m_label1->setGeometry(184, 8, 441, 369);
-    m_label1->setFrameShape(QFrame::Box);
-    m_label1->setToolTip("Oscillogrammes");
-    m_label1->setAttribute(Qt::WA_TranslucentBackground);
-    m_label1->lower();
+    m_label1 = makeOscillogramFrame(this, QRect(184, 8, 441, 369));
 
     connect(m_bpPlus, &QPushButton::clicked, this, &TrainImp::BPPlus_Click);
     connect(m_bpMoins, &QPushButton::clicked, this, &TrainImp::BPMoins_Click);

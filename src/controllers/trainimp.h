@@ -4,6 +4,7 @@
 // tells which study is shown.
 #pragma once
 
+#include "ui/pictureset.h"
 #include "ui/studywindow.h"
 
 class DisplayBox;
@@ -50,6 +51,7 @@ private:
     QPushButton *m_bpPlus;
     DisplayBox *m_textAngle;
     QGroupBox *m_frame1;
+    PictureSet m_schematics;
     Picture *m_imageCyclo;
     Picture *m_imageGradMono;
     QFrame *m_frameTexte;

@@ -28,14 +28,6 @@ DisplayBox *makeSettingDisplay(QWidget *parent, const char *frameName, const cha
     return box;
 }
 
-Picture *makeSchematic(QWidget *frame, const char *key, const char *name)
-{
-    Picture *picture = createPicture(frame, key, name, 8, 16);
-    picture->setToolTip(SchematicToolTip);
-    picture->setVisible(false);
-    return picture;
-}
-
 QString percent(double value) { return localNumber(value) + "%"; }
 } // namespace
 
@@ -50,11 +42,10 @@ Ondul::Ondul(QWidget *parent)
     m_bpPlus = makeStepButton(m_frameVitesse, "BPPlus", "+", QPoint(88, 16));
     m_textVitesse = makeSettingDisplay(m_frameVitesse, "Frame4", "TextVitesse", QRect(34, 16, 52, 25));
 
-    m_frame1 = makeFrame(this, "Frame1", SchematicToolTip, QRect(8, 56, 169, 321));
-    m_frame1->setToolTip(SchematicToolTip);
-    m_imageTension = makeSchematic(m_frame1, "schematic-inverter-voltage", "ImageOndTension");
-    m_imageCourant = makeSchematic(m_frame1, "schematic-inverter-current", "ImageOndCourant");
-    m_imageMLI = makeSchematic(m_frame1, "schematic-inverter-pwm", "ImageOndMLI");
+    m_frame1 = makeSchematicFrame(this, QRect(8, 56, 169, 321));
+    m_schematics.add(m_frame1, "schematic-inverter-voltage", "ImageOndTension", QPoint(8, 16), SchematicToolTip);
+    m_schematics.add(m_frame1, "schematic-inverter-current", "ImageOndCourant", QPoint(8, 16), SchematicToolTip);
+    m_schematics.add(m_frame1, "schematic-inverter-pwm", "ImageOndMLI", QPoint(8, 16), SchematicToolTip);
 
     // Over the schematic, inside Frame1.
     m_frameCouple = makeFrame(m_frame1, "FrameCouple", QStringLiteral("Réglage du couple"), QRect(40, 104, 105, 49));
@@ -68,13 +59,7 @@ Ondul::Ondul(QWidget *parent)
     m_sens->setToolTip(QStringLiteral("Inversion du sens de rotation du moteur"));
     m_sens->setVisible(false);
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName("Label1");
-    m_label1->setGeometry(184, 8, 441, 369);
-    m_label1->setFrameShape(QFrame::Box);
-    m_label1->setToolTip("Oscillogrammes");
-    m_label1->setAttribute(Qt::WA_TranslucentBackground);
-    m_label1->lower();
+    m_label1 = makeOscillogramFrame(this, QRect(184, 8, 441, 369));
 
     connect(m_bpPlus, &QPushButton::clicked, this, &Ondul::BPPlus_Click);
     connect(m_bpMoins, &QPushButton::clicked, this, &Ondul::BPMoins_Click);
@@ -83,19 +68,6 @@ Ondul::Ondul(QWidget *parent)
     connect(m_sens, &QPushButton::clicked, this, &Ondul::Sens_Click);
     connect(imprimer(), &QPushButton::clicked, this, &Ondul::Imprimer_Click);
 }
-
-Picture *Ondul::schematic(const QString &name) const
-{
-    if (name == "ImageOndTension")
-        return m_imageTension;
-    if (name == "ImageOndCourant")
-        return m_imageCourant;
-    if (name == "ImageOndMLI")
-        return m_imageMLI;
-    return nullptr;
-}
-
-QStringList Ondul::schematicNames() const { return {"ImageOndTension", "ImageOndCourant", "ImageOndMLI"}; }
 
 void Ondul::Commentaire()
 {
@@ -224,10 +196,6 @@ void Ondul::Imprimer_Click()
     if (caption() != PwmInverter)
         showAgain << m_sens;
     // Only what was on screen comes back: the page leaves the window as it was.
-    QList<QWidget *> wasVisible;
-    for (QWidget *control : showAgain)
-        if (control->isVisibleTo(control->parentWidget()))
-            wasVisible << control;
-    printHiding(this, hide, wasVisible);
+    printHiding(this, hide, shownOf(showAgain));
     setFocusIfVisible(imprimer());
 }

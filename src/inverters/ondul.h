@@ -3,6 +3,7 @@
 // inverter) and its direction of rotation (voltage and current inverters).
 #pragma once
 
+#include "ui/pictureset.h"
 #include "ui/studywindow.h"
 
 #include <QStringList>
@@ -41,8 +42,8 @@ public:
     void Sens_Click();
     void Imprimer_Click();
 
-    Picture *schematic(const QString &name) const;
-    QStringList schematicNames() const;
+    Picture *schematic(const QString &name) const { return m_schematics.picture(name); }
+    QStringList schematicNames() const { return m_schematics.names(); }
     QGroupBox *frameVitesse() const { return m_frameVitesse; }
     QGroupBox *frameCouple() const { return m_frameCouple; }
     DisplayBox *textVitesse() const { return m_textVitesse; }
@@ -71,8 +72,6 @@ private:
     QPushButton *m_sens;
     DisplayBox *m_textVitesse;
     DisplayBox *m_textCouple;
-    Picture *m_imageTension;
-    Picture *m_imageCourant;
-    Picture *m_imageMLI;
+    PictureSet m_schematics;
     QLabel *m_label1;
 };

@@ -16,55 +16,33 @@ const QString DelayToolTip =
     QStringLiteral("Réglage du retard à l'amorçage du redresseur commandé");
 const QString StepToolTip =
     QStringLiteral("Valeur des bonds de réglage du retard à l'amorçage du redresseur commandé");
-
-// The picture a schematic control shows.
-QString pictureKeyOf(const QString &control)
-{
-    for (const PictureInfo &info : pictureCatalogue()) {
-        const QStringList controls = QString::fromLatin1(info.controls).split(' ', Qt::SkipEmptyParts);
-        if (controls.contains(control))
-            return QString::fromLatin1(info.key);
-    }
-    return {};
-}
 } // namespace
 
 RectifierWindow::RectifierWindow(const QString &name, const RectifierLayout &layout, QWidget *parent)
     : StudyWindow(name, parent)
 {
-    m_frame1 = makeFrame(this, "Frame1", QString::fromUtf8("Schéma du montage"), QRect(0, 8, 169, 273));
-    m_frame1->setToolTip(QString::fromUtf8("Schéma du montage"));
+    m_frame1 = makeSchematicFrame(this, QRect(0, 8, 169, 273));
 
-    const SettingFrame step = makeSettingFrame(this, {"FrameBond", "BPMoinsBond", "BPPlusBond", "Frame6", "TextBond"},
-                                               "Bonds de : ", QRect(176, 8, 113, 57), StepToolTip);
+    const SettingFrame step = makeBondFrame(this, StepToolTip);
     m_frameBond = step.frame;
     m_bpMoinsBond = step.minus;
     m_bpPlusBond = step.plus;
     m_textBond = step.box;
     m_frameBond->setVisible(false);
 
-    const SettingFrame delay = makeSettingFrame(this, {"FrameRetard", "BPMoins", "BPPlus", "Frame3", "TextAngle"},
-                                                QStringLiteral("Retard à l'amorçage"), QRect(176, 72, 113, 57),
-                                                DelayToolTip);
+    const SettingFrame delay = makeRetardFrame(this, QStringLiteral("Retard à l'amorçage"), DelayToolTip);
     m_frameRetard = delay.frame;
     m_bpMoins = delay.minus;
     m_bpPlus = delay.plus;
     m_textAngle = delay.box;
     m_frameRetard->setVisible(false);
 
-    QFrame *frame5 = makeDisplayFrame(this, "Frame5", layout.commentFrame);
-    m_textCommentaire = makeDisplayBox(frame5, "TextCommentaire", layout.commentBox, Qt::AlignHCenter, true);
-    m_textCommentaire->setColours(QColor(128, 0, 128), QColor(192, 192, 192));
-    m_textCommentaire->setText(" \r\n");
+    m_textCommentaire = makeCommentaryBox(this, layout.commentFrame, layout.commentBox);
 
     m_calcul = makeButton(this, "Calcul", "Calcul", QRect(216, 320, 73, 33));
     m_calcul->setToolTip(CalculCaption);
 
-    QGroupBox *frame7 = makeFrame(this, "Frame7", "Valeur moyenne de la tension", QRect(0, 288, 209, 65));
-    QFrame *frame2 = makeDisplayFrame(frame7, "Frame2", QRect(8, 16, 193, 41));
-    m_textValeur = makeDisplayBox(frame2, "TextValeur", layout.valueBox, Qt::AlignHCenter, true);
-    m_textValeur->setColours(Qt::black, QColor(192, 192, 192));
-    m_textValeur->setToolTip("Valeur moyenne de la tension de sortie du redresseur");
+    m_textValeur = makeMeanVoltageBox(this, QRect(0, 288, 209, 65), layout.valueBox);
 
     QFrame *frame4 = makeDisplayFrame(this, "Frame4", QRect(0, 360, 281, 17));
     m_textConduction = makeDisplayBox(frame4, "TextConduction", QRect(8, 0, 265, 13), Qt::AlignLeft, false);
@@ -72,13 +50,7 @@ RectifierWindow::RectifierWindow(const QString &name, const RectifierLayout &lay
     m_textConduction->setColours(QColor(128, 0, 128), QColor(192, 192, 192));
     m_textConduction->setText(QString::fromUtf8("Le redresseur est supposé être en conduction continue."));
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName("Label1");
-    m_label1->setGeometry(296, 8, 329, 369);
-    m_label1->setFrameShape(QFrame::Box);
-    m_label1->setToolTip("Oscillogrammes");
-    m_label1->setAttribute(Qt::WA_TranslucentBackground);
-    m_label1->lower();
+    m_label1 = makeOscillogramFrame(this, QRect(296, 8, 329, 369));
     // The commentary's frame reaches down over the top of Imprimer: the
     // button stays above it.
     imprimer()->raise();
@@ -93,28 +65,16 @@ RectifierWindow::RectifierWindow(const QString &name, const RectifierLayout &lay
 
 void RectifierWindow::addSchematic(const QString &name, const QString &toolTip)
 {
-    Picture *picture = createPicture(m_frame1, pictureKeyOf(name), name, 8, 16);
-    picture->setToolTip(toolTip);
-    picture->setVisible(false);
-    m_schematics.insert(name, picture);
-    m_schematicOrder.append(name);
+    m_schematics.add(m_frame1, pictureKeyOfControl(name), name, QPoint(8, 16), toolTip);
 }
 
-void RectifierWindow::hideSchematics()
-{
-    for (const QString &name : m_schematicOrder)
-        m_schematics.value(name)->setVisible(false);
-}
+void RectifierWindow::hideSchematics() { m_schematics.hideAll(); }
 
-void RectifierWindow::showSchematic(const QString &name)
-{
-    if (Picture *picture = m_schematics.value(name))
-        picture->setVisible(true);
-}
+void RectifierWindow::showSchematic(const QString &name) { m_schematics.setVisible(name, true); }
 
 void RectifierWindow::swapSchematic(const QString &from, const QString &to)
 {
-    Picture *shown = m_schematics.value(from);
+    Picture *shown = m_schematics.picture(from);
     if (shown && shown->isVisibleTo(this)) {
         shown->setVisible(false);
         showSchematic(to);

@@ -4,9 +4,8 @@
 // framed oscillogram area.
 #pragma once
 
+#include "ui/pictureset.h"
 #include "ui/studywindow.h"
-
-#include <QMap>
 
 #include <functional>
 
@@ -31,8 +30,8 @@ public:
     // Axes and supply curves.
     virtual void Sinus() = 0;
 
-    Picture *schematic(const QString &name) const { return m_schematics.value(name); }
-    QStringList schematicNames() const { return m_schematicOrder; }
+    Picture *schematic(const QString &name) const { return m_schematics.picture(name); }
+    QStringList schematicNames() const { return m_schematics.names(); }
     // Shows this schematic; the caller has hidden the others.
     void showSchematic(const QString &name);
     // If `from` is on screen, shows `to` in its place.
@@ -80,8 +79,7 @@ private:
     void changeDelay(double signedStep);
     void changeStep(int delta);
 
-    QMap<QString, Picture *> m_schematics;
-    QStringList m_schematicOrder;
+    PictureSet m_schematics;
     QGroupBox *m_frame1;
     QGroupBox *m_frameBond;
     QGroupBox *m_frameRetard;

@@ -110,3 +110,54 @@ SettingFrame makeSettingFrame(QWidget *parent, const SettingFrameNames &names, c
     setting.box->setFont(Fonts::sansSerif(8.25));
     return setting;
 }
+
+SettingFrame makeBondFrame(QWidget *parent, const QString &toolTip)
+{
+    return makeSettingFrame(parent, {"FrameBond", "BPMoinsBond", "BPPlusBond", "Frame6", "TextBond"}, "Bonds de : ",
+                            QRect(176, 8, 113, 57), toolTip);
+}
+
+SettingFrame makeRetardFrame(QWidget *parent, const QString &caption, const QString &toolTip)
+{
+    return makeSettingFrame(parent, {"FrameRetard", "BPMoins", "BPPlus", "Frame3", "TextAngle"}, caption,
+                            QRect(176, 72, 113, 57), toolTip);
+}
+
+DisplayBox *makeCommentaryBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry)
+{
+    QFrame *frame = makeDisplayFrame(parent, "Frame5", frameGeometry);
+    DisplayBox *box = makeDisplayBox(frame, "TextCommentaire", boxGeometry, Qt::AlignHCenter, true);
+    box->setColours(QColor(128, 0, 128), QColor(192, 192, 192));
+    box->setText(" \r\n");
+    return box;
+}
+
+QLabel *makeOscillogramFrame(QWidget *parent, QRect geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName("Label1");
+    label->setGeometry(geometry);
+    label->setFrameShape(QFrame::Box);
+    label->setToolTip("Oscillogrammes");
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->lower();
+    return label;
+}
+
+QGroupBox *makeSchematicFrame(QWidget *parent, QRect geometry)
+{
+    const QString caption = QStringLiteral("Schéma du montage");
+    QGroupBox *frame = makeFrame(parent, "Frame1", caption, geometry);
+    frame->setToolTip(caption);
+    return frame;
+}
+
+DisplayBox *makeMeanVoltageBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry)
+{
+    QGroupBox *frame7 = makeFrame(parent, "Frame7", "Valeur moyenne de la tension", frameGeometry);
+    QFrame *frame2 = makeDisplayFrame(frame7, "Frame2", QRect(8, 16, 193, 41));
+    DisplayBox *box = makeDisplayBox(frame2, "TextValeur", boxGeometry, Qt::AlignHCenter, true);
+    box->setColours(Qt::black, QColor(192, 192, 192));
+    box->setToolTip("Valeur moyenne de la tension de sortie du redresseur");
+    return box;
+}

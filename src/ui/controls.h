@@ -57,6 +57,28 @@ struct SettingFrameNames {
 
 SettingFrame makeSettingFrame(QWidget *parent, const SettingFrameNames &names, const QString &caption,
                               QRect geometry, const QString &toolTip);
+// The two setting frames the rectifier, chopper and controller windows share:
+// the step frame "FrameBond" ("Bonds de : ") at (176, 8), and "FrameRetard"
+// at (176, 72) below it, both 113 x 57 and visible.
+SettingFrame makeBondFrame(QWidget *parent, const QString &toolTip);
+SettingFrame makeRetardFrame(QWidget *parent, const QString &caption, const QString &toolTip);
+
+// The commentary: "TextCommentaire", purple on grey, centred, holding " \r\n",
+// in its display frame "Frame5".
+DisplayBox *makeCommentaryBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry);
+
+// "Frame1", the frame of the schematics, captioned and described "Schéma du
+// montage".
+QGroupBox *makeSchematicFrame(QWidget *parent, QRect geometry);
+
+// The formula of the mean output voltage: "TextValeur", black on grey, in its
+// display frame "Frame2" inside the frame "Frame7" ("Valeur moyenne de la
+// tension").
+DisplayBox *makeMeanVoltageBox(QWidget *parent, QRect frameGeometry, QRect boxGeometry);
+
+// "Label1": the box framing the oscillograms, see-through and stacked below
+// every other control.
+QLabel *makeOscillogramFrame(QWidget *parent, QRect geometry);
 
 // "\r\n" line breaks as the screen wants them.
 QString screenText(const QString &text);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
 #include <QSvgRenderer>
 
 // The pictures are compiled into the static GUI library; the resource has to
@@ -104,6 +105,16 @@ const std::vector<PictureInfo> &pictureCatalogue()
         {"icon-window-16", 16, 16, "Debut Message"},
     };
     return catalogue;
+}
+
+QString pictureKeyOfControl(const QString &control)
+{
+    for (const PictureInfo &info : pictureCatalogue()) {
+        const QStringList controls = QString::fromLatin1(info.controls).split(' ', Qt::SkipEmptyParts);
+        if (controls.contains(control))
+            return QString::fromLatin1(info.key);
+    }
+    return {};
 }
 
 QString picturePath(const QString &key)

@@ -22,6 +22,10 @@ struct PictureInfo {
 // Every stored picture, schematics first.
 const std::vector<PictureInfo> &pictureCatalogue();
 
+// The stored picture a picture control shows, looked up by the control's
+// name in the catalogue; empty if no picture names it.
+QString pictureKeyOfControl(const QString &control);
+
 // The resource path of a picture: ":/pictures/<key>.svg".
 QString picturePath(const QString &key);
 

@@ -65,3 +65,14 @@ void StudyWindow::printHiding(QWidget *window, const QList<QWidget *> &hide,
     for (QWidget *control : showAfter)
         control->setVisible(true);
 }
+
+QList<QWidget *> StudyWindow::shownOf(const QList<QWidget *> &controls)
+{
+    QList<QWidget *> shown;
+    for (QWidget *control : controls)
+        if (!control->isHidden())
+            shown.append(control);
+    return shown;
+}
+
+void StudyWindow::printHidingAsBefore(const QList<QWidget *> &hide) { printHiding(this, hide, shownOf(hide)); }

@@ -46,6 +46,13 @@ protected:
     // Hides the given controls, prints the window's image, shows the others.
     static void printHiding(QWidget *window, const QList<QWidget *> &hide,
                             const QList<QWidget *> &showAfter);
+    // Hides the given controls, prints, and shows again, in the same order,
+    // those of them that were on screen before: the page leaves the window as
+    // it was.
+    void printHidingAsBefore(const QList<QWidget *> &hide);
+    // Those of the controls that are on screen now (not hidden themselves;
+    // their frames may be), in the same order.
+    static QList<QWidget *> shownOf(const QList<QWidget *> &controls);
 
 private:
     QPushButton *m_imprimer;

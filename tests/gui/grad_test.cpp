@@ -2,6 +2,7 @@
 // real buttons.
 #include "scriptedasker.h"
 #include "studyfixture.h"
+#include "windowreading.h"
 
 #include "controllers/grad.h"
 #include "controllers/graddrawing.h"
@@ -15,7 +16,6 @@
 #include <QtTest>
 
 namespace {
-
 const QString SinglePhase = QStringLiteral("Gradateur Monophasé (Commande par angle de phase)");
 const QString ThreePhase = QStringLiteral("Gradateur Triphasé (Commande par angle de phase)");
 
@@ -54,11 +54,6 @@ std::vector<DrawOp> expectedDrawing(Grad &grad)
     return canvas.operations();
 }
 
-QRect geometryOf(QWidget &window, const char *name)
-{
-    QWidget *control = window.findChild<QWidget *>(name);
-    return control ? control->geometry() : QRect();
-}
 
 // Presses + or - with the given steps, one press per step.
 bool walk(Grad &grad, const QList<int> &steps)
@@ -408,9 +403,7 @@ void GradTest::printingHidesTheButtonsAndRestoresThem()
     StudyWindow::setPrintHook([&](QWidget *window) {
         ++prints;
         QCOMPARE(window, &grad);
-        for (QWidget *w : grad.findChildren<QWidget *>())
-            if (!w->objectName().isEmpty() && w->isVisibleTo(&grad))
-                visibleWhilePrinting << w->objectName();
+        visibleWhilePrinting << namedControlsOnScreen(grad);
     });
     QVERIFY(StudyFixture::click(grad, "Imprimer"));
     QCOMPARE(prints, 1);

@@ -2,6 +2,7 @@
 // its braking timer. The timer is ticked by the test, never by waiting: its
 // own timer events are held back so that the count of ticks is the test's.
 #include "studyfixture.h"
+#include "windowreading.h"
 #include "scriptedasker.h"
 
 #include "choppers/hach.h"
@@ -108,14 +109,6 @@ std::vector<DrawOp> stoppedMotor()
     return canvas.operations();
 }
 
-QStringList visibleSchematics(Hach &hach)
-{
-    QStringList out;
-    for (const QString &name : hach.schematicNames())
-        if (hach.schematic(name)->isVisibleTo(&hach))
-            out << name;
-    return out;
-}
 
 // Every named control that would be on screen, with its text when it has one.
 QStringList controlsShown(Hach &hach)

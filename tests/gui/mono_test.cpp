@@ -1,6 +1,7 @@
 // The single-phase rectifier window driven through its menu entries and its
 // real buttons.
 #include "studyfixture.h"
+#include "windowreading.h"
 #include "rectifiertexts.h"
 #include "scriptedasker.h"
 
@@ -34,17 +35,6 @@ private slots:
     void printingHidesTheButtonsAndRestoresThem_data();
     void printingHidesTheButtonsAndRestoresThem();
 };
-
-namespace {
-QStringList visibleSchematics(Mono &mono)
-{
-    QStringList out;
-    for (const QString &name : mono.schematicNames())
-        if (mono.schematic(name)->isVisibleTo(&mono))
-            out << name;
-    return out;
-}
-} // namespace
 
 void MonoTest::setUps_data()
 {
@@ -342,9 +332,7 @@ void MonoTest::printingHidesTheButtonsAndRestoresThem()
     StudyWindow::setPrintHook([&](QWidget *window) {
         ++prints;
         QCOMPARE(window, &mono);
-        for (QWidget *w : mono.findChildren<QWidget *>())
-            if (!w->objectName().isEmpty() && w->isVisibleTo(&mono))
-                visibleWhilePrinting << w->objectName();
+        visibleWhilePrinting << namedControlsOnScreen(mono);
     });
     QVERIFY(StudyFixture::click(mono, "Imprimer"));
     QCOMPARE(prints, 1);

@@ -1,6 +1,7 @@
 // The inverter window driven through its menu entries and its real buttons:
 // set-ups, speed, torque and direction, and printing.
 #include "studyfixture.h"
+#include "windowreading.h"
 
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
@@ -34,15 +35,6 @@ private slots:
 };
 
 namespace {
-QStringList visibleSchematics(Ondul &ondul)
-{
-    QStringList out;
-    for (const QString &name : ondul.schematicNames())
-        if (ondul.schematic(name)->isVisibleTo(&ondul))
-            out << name;
-    return out;
-}
-
 // What Commentaire draws for the window's study and the given settings.
 std::vector<DrawOp> drawingFor(const QString &caption, SharedState state)
 {

@@ -2,6 +2,7 @@
 // redraws it: what was drawn over it in between is covered again, and what
 // comes after stays on top (the surface paints repeated lines only once).
 #include "ui/toolwindow.h"
+#include "windowreading.h"
 
 #include <QImage>
 #include <QtTest>
@@ -12,17 +13,6 @@ private slots:
     void repeatedLineEndsOnTop_data();
     void repeatedLineEndsOnTop();
 };
-
-namespace {
-QImage renderAt(QWidget &w, qreal ratio)
-{
-    QImage image(w.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    w.render(&image);
-    return image;
-}
-} // namespace
 
 void RedrawnLinesTest::repeatedLineEndsOnTop_data()
 {

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/message.h"
 #include "ui/studywindow.h"
+#include "windowreading.h"
 
 #include <QAction>
 #include <QMenu>
@@ -344,17 +345,6 @@ void ShellTest::displayBoxesTakeNoInput()
     // The frame clips the box.
     QCOMPARE(box->visibleRegion().boundingRect().height(), 25);
 }
-
-namespace {
-QImage renderAt(QWidget &w, qreal ratio)
-{
-    QImage image(w.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    w.render(&image);
-    return image;
-}
-} // namespace
 
 void ShellTest::surfaceDrawsExactPixels()
 {

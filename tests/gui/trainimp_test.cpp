@@ -1,6 +1,7 @@
 // The burst-firing and cycloconverter window driven through its menu entries
 // and its real buttons.
 #include "studyfixture.h"
+#include "windowreading.h"
 
 #include "controllers/trainimp.h"
 #include "controllers/trainimpdrawing.h"
@@ -16,7 +17,6 @@
 #include <QtTest>
 
 namespace {
-
 const QString BurstFiring = QStringLiteral("Gradateur Monophasé (Commande par train d'ondes)");
 
 std::vector<DrawOp> expectedDrawing(TrainImp &window)
@@ -41,11 +41,6 @@ QString bars(double setting)
     return list.join(' ');
 }
 
-QRect geometryOf(QWidget &window, const char *name)
-{
-    QWidget *control = window.findChild<QWidget *>(name);
-    return control ? control->geometry() : QRect();
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The three-phase rectifier window driven through its menu entries and its
 // real buttons.
 #include "studyfixture.h"
+#include "windowreading.h"
 #include "rectifiertexts.h"
 #include "scriptedasker.h"
 
@@ -34,15 +35,6 @@ private slots:
 };
 
 namespace {
-QStringList visibleSchematics(Tri &tri)
-{
-    QStringList out;
-    for (const QString &name : tri.schematicNames())
-        if (tri.schematic(name)->isVisibleTo(&tri))
-            out << name;
-    return out;
-}
-
 const QString legend = QStringLiteral("\r\nx : retard à l'amorçage des thyristors");
 } // namespace
 
