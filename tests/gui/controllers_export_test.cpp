@@ -3,6 +3,8 @@
 // the settings and displays of the window, the calculator's transcript gives
 // the RMS voltage, and --window comes back to the cycloconverter with its own
 // step after other windows have drawn.
+#include "exporttool.h"
+
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "core/recordingcanvas.h"
@@ -23,60 +25,12 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString toolPath()
-{
-    return QString::fromLocal8Bit(qgetenv("KESTRAVA_BINARY_DIR")) + "/tools/kestrava-export";
-}
-
-ToolRun runTool(const QStringList &arguments, const QString &dir)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.start(toolPath(), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    ToolRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList presses(const char *button, int times)
 {
     QStringList out;
     for (int i = 0; i < times; ++i)
         out << "--press" << QString::fromLatin1(button);
     return out;
-}
-
-// The same --menu and --press steps, on the test's own program.
-StudyWindow *driveHere(Kestrava &app, const QStringList &arguments)
-{
-    StudyWindow *window = nullptr;
-    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments.at(i) == "--menu") {
-            const QString item = arguments.at(++i);
-            app.menu()->item(item)->trigger();
-            window = app.studyWindow(app.windowOfItem(item));
-        } else if (arguments.at(i) == "--press" && window) {
-            if (auto *button = window->findChild<QPushButton *>(arguments.at(++i)))
-                button->click();
-        }
-    }
-    return window;
 }
 
 // One line of the dump as a drawing operation.
@@ -100,14 +54,6 @@ DrawOp operationOf(const QByteArray &line)
         op.text = object.value("text").toString().toStdString();
     }
     return op;
-}
-
-QJsonObject controlOf(const QJsonObject &state, const QString &name)
-{
-    for (const QJsonValue &control : state.value("controls").toArray())
-        if (control.toObject().value("name").toString() == name)
-            return control.toObject();
-    return {};
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // kestrava-export, run as a process: its pictures, drawing dumps, state
 // files, calculator transcripts and errors, checked against the same windows
 // driven here in the test.
+#include "exporttool.h"
+
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "choppers/hachdrawing.h"
@@ -36,61 +38,6 @@ const QString ThyristorBridgeCaption =
 const QString ThreePhaseBridgeCaption =
     QStringLiteral("Redresseur Commandé Triphasé Double Alternance (Pont Tout Thyristors)");
 const QString CalculCaption = QStringLiteral("Calcul de la valeur moyenne de la tension Uc");
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString toolPath()
-{
-    return QString::fromLocal8Bit(qgetenv("KESTRAVA_BINARY_DIR")) + "/tools/kestrava-export";
-}
-
-// Runs the tool; an argument starting with '@' names a file in `dir`.
-ToolRun runTool(const QStringList &arguments, const QString &dir)
-{
-    QStringList resolved;
-    for (const QString &argument : arguments)
-        resolved << (argument.startsWith('@') ? dir + "/" + argument.mid(1) : argument);
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.start(toolPath(), resolved);
-    if (!process.waitForFinished(60000))
-        return {};
-    ToolRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The same steps as the tool's command line, carried out here on the test's
-// own program: --menu and --press, in order. Returns the window of the last
-// --menu. One program serves the whole test, as one serves the tool's run: a
-// study entry sets its window up anew whatever was shown before.
-StudyWindow *driveHere(Kestrava &app, const QStringList &arguments)
-{
-    StudyWindow *window = nullptr;
-    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments.at(i) == "--menu") {
-            const QString item = arguments.at(++i);
-            app.menu()->item(item)->trigger();
-            window = app.studyWindow(app.windowOfItem(item));
-        } else if (arguments.at(i) == "--press" && window) {
-            if (auto *button = window->findChild<QPushButton *>(arguments.at(++i)))
-                button->click();
-        }
-    }
-    return window;
-}
 
 std::optional<Rgb> parseColour(const QString &text)
 {
@@ -160,19 +107,6 @@ QString describe(const DrawOp &op)
         .arg(op.colour.g)
         .arg(op.colour.b)
         .arg(QString::fromStdString(op.text));
-}
-
-QJsonObject readState(const QString &path)
-{
-    return QJsonDocument::fromJson(readFile(path)).object();
-}
-
-QJsonObject controlOf(const QJsonObject &state, const QString &name)
-{
-    for (const QJsonValue &control : state.value("controls").toArray())
-        if (control.toObject().value("name").toString() == name)
-            return control.toObject();
-    return {};
 }
 
 QStringList repeated(const QStringList &arguments, int times)
