@@ -4,10 +4,9 @@
 #include "core/colour.h"
 #include "core/rounding.h"
 #include "core/sharedstate.h"
+#include "core/supplycurves.h"
 
-#include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -315,16 +314,8 @@ void Sinus(Canvas &c, const SharedState &ep)
         c.line(float(Left), float(y), float(Right), float(y), Palette::Axis);
 
     const double pi = ep.Pi;
-    struct Curve {
-        const char *name;
-        float startX, startY;
-        double amplitude;
-        double phase;
-        Rgb colour;
-        float labelX, labelY;
-    };
     // A phase voltage 30 pixels high, a line voltage 52: the ratio sqrt(3).
-    const Curve curves[] = {
+    const SupplyCurve curves[] = {
         {"V1", 300, 80, 30, 0, Palette::Blue, 320, 37},
         {"V2", 300, 106, 30, -2 * pi / 3, Palette::Maroon, 372, 37},
         {"V3", 300, 55, 30, -4 * pi / 3, Palette::Green, 425, 37},
@@ -332,25 +323,10 @@ void Sinus(Canvas &c, const SharedState &ep)
         {"U23", 300, 132, 52, 3 * pi / 2, Palette::Red, 372, 15},
         {"U31", 300, 55, 52, 5 * pi / 6, Palette::Navy, 424, 15},
     };
-    // The network depends on Pi alone: its samples are computed once and
-    // kept, since every change of the delay draws it again.
-    constexpr int Points = 315;
-    static double cachedPi = std::numeric_limits<double>::quiet_NaN();
-    static std::array<std::array<float, Points>, 6> ordinates;
-    if (!(cachedPi == pi)) {
-        for (std::size_t k = 0; k < ordinates.size(); ++k)
-            for (int i = 0; i < Points; ++i)
-                ordinates[k][std::size_t(i)] =
-                    float(SupplyAxis - Int(curves[k].amplitude * std::sin(0.04 * i + curves[k].phase)));
-        cachedPi = pi;
-    }
-    for (std::size_t k = 0; k < ordinates.size(); ++k) {
-        const Curve &curve = curves[k];
-        c.moveTo(curve.startX, curve.startY);
-        for (int i = 0; i < Points; ++i)
-            c.lineTo(float(Left + i), ordinates[k][std::size_t(i)], curve.colour);
-        c.label(curve.name, curve.labelX, curve.labelY, curve.colour);
-    }
+    static SupplyCurves network(315, [](const SupplyCurve &curve, int i) {
+        return float(SupplyAxis - Int(curve.amplitude * std::sin(0.04 * i + curve.phase)));
+    });
+    network.draw(c, pi, float(Left), curves);
     c.label("Ud", 300, 150, Palette::Green);
     c.label("Uc", 300, 260, Palette::Maroon);
 }

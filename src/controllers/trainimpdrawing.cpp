@@ -4,10 +4,9 @@
 #include "core/colour.h"
 #include "core/rounding.h"
 #include "core/sharedstate.h"
+#include "core/supplycurves.h"
 
-#include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -95,35 +94,15 @@ void Sinus(Canvas &c, const SharedState &ep)
     c.line(float(Left), float(CycloUcAxis), float(Right), float(CycloUcAxis), Palette::Axis);
 
     const double pi = ep.Pi;
-    struct Curve {
-        const char *name;
-        float startX, startY;
-        double phase;
-        Rgb colour;
-        float labelX, labelY;
+    const SupplyCurve curves[] = {
+        {"U12", 190, 55, 52, pi / 6, Palette::Teal, 190, 15},
+        {"U23", 190, 132, 52, 3 * pi / 2, Palette::Red, 215, 15},
+        {"U31", 190, 55, 52, 5 * pi / 6, Palette::Navy, 245, 15},
     };
-    const Curve curves[] = {
-        {"U12", 190, 55, pi / 6, Palette::Teal, 190, 15},
-        {"U23", 190, 132, 3 * pi / 2, Palette::Red, 215, 15},
-        {"U31", 190, 55, 5 * pi / 6, Palette::Navy, 245, 15},
-    };
-    // The network depends on Pi alone: computed once and kept.
-    constexpr int Points = 431;
-    static double cachedPi = std::numeric_limits<double>::quiet_NaN();
-    static std::array<std::array<float, Points>, 3> ordinates;
-    if (!(cachedPi == pi)) {
-        for (std::size_t k = 0; k < ordinates.size(); ++k)
-            for (int i = 0; i < Points; ++i)
-                ordinates[k][std::size_t(i)] = float(CycloSupplyAxis - Int(52 * std::sin(0.16 * i + curves[k].phase)));
-        cachedPi = pi;
-    }
-    for (std::size_t k = 0; k < ordinates.size(); ++k) {
-        const Curve &curve = curves[k];
-        c.moveTo(curve.startX, curve.startY);
-        for (int i = 0; i < Points; ++i)
-            c.lineTo(float(Left + i), ordinates[k][std::size_t(i)], curve.colour);
-        c.label(curve.name, curve.labelX, curve.labelY, curve.colour);
-    }
+    static SupplyCurves network(431, [](const SupplyCurve &curve, int i) {
+        return float(CycloSupplyAxis - Int(curve.amplitude * std::sin(0.16 * i + curve.phase)));
+    });
+    network.draw(c, pi, float(Left), curves);
     c.label("Uc", 200, 220, Palette::Maroon);
 }
 

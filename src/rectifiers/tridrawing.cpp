@@ -5,10 +5,9 @@
 #include "core/colour.h"
 #include "core/rounding.h"
 #include "core/sharedstate.h"
+#include "core/supplycurves.h"
 
-#include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -112,41 +111,18 @@ void Sinus(Canvas &c, const SharedState &ep)
         c.line(float(Left), float(y), float(Right), float(y), Palette::Axis);
 
     const double pi = ep.Pi;
-    struct Curve {
-        const char *name;
-        double amplitude;
-        double phase;
-        float startX, startY;
-        Rgb colour;
-        float labelX, labelY;
+    const SupplyCurve curves[] = {
+        {"V1", 300, 65, 30, pi / 6, Palette::Blue, 305, 37},
+        {"V2", 300, 110, 30, -pi / 2, Palette::Maroon, 365, 37},
+        {"V3", 300, 65, 30, -7 * pi / 6, Palette::Green, 415, 37},
+        {"U12", 300, 35, 52, pi / 3, Palette::Teal, 310, 15},
+        {"U23", 300, 126, 52, 5 * pi / 3, Palette::Red, 360, 15},
+        {"U31", 300, 80, 52, pi, Palette::Teal, 410, 15},
     };
-    const Curve curves[] = {
-        {"V1", 30, pi / 6, 300, 65, Palette::Blue, 305, 37},
-        {"V2", 30, -pi / 2, 300, 110, Palette::Maroon, 365, 37},
-        {"V3", 30, -7 * pi / 6, 300, 65, Palette::Green, 415, 37},
-        {"U12", 52, pi / 3, 300, 35, Palette::Teal, 310, 15},
-        {"U23", 52, 5 * pi / 3, 300, 126, Palette::Red, 360, 15},
-        {"U31", 52, pi, 300, 80, Palette::Teal, 410, 15},
-    };
-    // The supply curves depend on Pi alone: their values are computed once
-    // and kept, since every redraw of the window draws them again.
-    constexpr int Points = 315;
-    static double cachedPi = std::numeric_limits<double>::quiet_NaN();
-    static std::array<std::array<double, Points>, 6> values;
-    if (!(cachedPi == pi)) {
-        for (std::size_t k = 0; k < values.size(); ++k)
-            for (int i = 0; i < Points; ++i)
-                values[k][std::size_t(i)] = Fix(curves[k].amplitude * std::sin(0.04 * i + curves[k].phase));
-        cachedPi = pi;
-    }
-
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const Curve &curve = curves[k];
-        c.moveTo(curve.startX, curve.startY);
-        for (int i = 0; i < Points; ++i)
-            c.lineTo(float(Left + i), float(SupplyAxis - values[k][std::size_t(i)]), curve.colour);
-        c.label(curve.name, curve.labelX, curve.labelY, curve.colour);
-    }
+    static SupplyCurves network(315, [](const SupplyCurve &curve, int i) {
+        return float(SupplyAxis - Fix(curve.amplitude * std::sin(0.04 * i + curve.phase)));
+    });
+    network.draw(c, pi, float(Left), curves);
 }
 
 void GrapheTriphaseSimple(Canvas &c, SharedState &ep)
