@@ -2,6 +2,7 @@
 // files, calculator transcripts and errors, checked against the same windows
 // driven here in the test.
 #include "exporttool.h"
+#include "traces.h"
 
 #include "app/kestrava.h"
 #include "app/menu.h"
@@ -93,20 +94,6 @@ std::optional<DrawOp> parseOperation(const QByteArray &line, QString *why)
         return std::nullopt;
     }
     return op;
-}
-
-QString describe(const DrawOp &op)
-{
-    return QString("kind %1 (%2, %3)-(%4, %5) rgb(%6, %7, %8) \"%9\"")
-        .arg(int(op.kind))
-        .arg(op.x1)
-        .arg(op.y1)
-        .arg(op.x2)
-        .arg(op.y2)
-        .arg(op.colour.r)
-        .arg(op.colour.g)
-        .arg(op.colour.b)
-        .arg(QString::fromStdString(op.text));
 }
 
 QStringList repeated(const QStringList &arguments, int times)

@@ -45,3 +45,17 @@ QString firstDifference(const std::vector<Point> &actual, const std::vector<Poin
 }
 
 double pixelsOf(int degrees) { return std::floor(degrees * 78.0 / 180.0); }
+
+QString describe(const DrawOp &op)
+{
+    return QString("kind %1 (%2, %3)-(%4, %5) rgb(%6, %7, %8) \"%9\"")
+        .arg(int(op.kind))
+        .arg(op.x1)
+        .arg(op.y1)
+        .arg(op.x2)
+        .arg(op.y2)
+        .arg(op.colour.r)
+        .arg(op.colour.g)
+        .arg(op.colour.b)
+        .arg(QString::fromStdString(op.text));
+}

@@ -25,5 +25,8 @@ std::vector<Point> polyline(const std::vector<DrawOp> &lines, QString *broken);
 // The first point where the lists differ, described; empty when they agree.
 QString firstDifference(const std::vector<Point> &actual, const std::vector<Point> &expected);
 
+// One drawing operation in words, for failure messages.
+QString describe(const DrawOp &op);
+
 // A firing delay in degrees as pixels of the time axis, rounded down.
 double pixelsOf(int degrees);

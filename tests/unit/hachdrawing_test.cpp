@@ -8,6 +8,7 @@
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
 #include "choppers/hachdrawing.h"
+#include "traces.h"
 
 #include <QString>
 #include <QTest>
@@ -285,20 +286,6 @@ void draw(Routine routine, Canvas &c, SharedState &ep)
         HachDrawing::GrapheReversible(c, ep);
         break;
     }
-}
-
-QString describe(const DrawOp &op)
-{
-    return QString("kind %1 (%2, %3)-(%4, %5) rgb(%6, %7, %8) \"%9\"")
-        .arg(int(op.kind))
-        .arg(op.x1)
-        .arg(op.y1)
-        .arg(op.x2)
-        .arg(op.y2)
-        .arg(op.colour.r)
-        .arg(op.colour.g)
-        .arg(op.colour.b)
-        .arg(QString::fromStdString(op.text));
 }
 
 // The lines in that colour lying wholly between two heights (inclusive).
