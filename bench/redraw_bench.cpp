@@ -3,10 +3,10 @@
 // the chopper's braking sequence.
 #include "app/kestrava.h"
 #include "app/menu.h"
-#include "choppers/hach.h"
+#include "choppers/desktop/hach.h"
 #include "core/sharedstate.h"
-#include "rectifiers/mono.h"
-#include "rectifiers/tri.h"
+#include "rectifiers/desktop/mono.h"
+#include "rectifiers/desktop/tri.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Every family of studies, registered in one place.
 #include "studies.h"
 
-#include "choppers/chopperstudies.h"
-#include "controllers/controllerstudies.h"
-#include "inverters/inverterstudies.h"
-#include "rectifiers/rectifierstudies.h"
+#include "choppers/desktop/chopperstudies.h"
+#include "controllers/desktop/controllerstudies.h"
+#include "inverters/desktop/inverterstudies.h"
+#include "rectifiers/desktop/rectifierstudies.h"
 #include "ui/studyregistry.h"
 
 namespace {

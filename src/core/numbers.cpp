@@ -1,9 +1,41 @@
 #include "numbers.h"
 
 #include <cctype>
-#include <charconv>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+
+#include <locale.h>
+
+namespace {
+
+// Reads a decimal number already checked to be digits, a point and an
+// exponent ("12.5e-3"), correctly rounded and whatever the C locale says the
+// decimal point is (the desktop sets the user's locale, where it may be a
+// comma). False when the value is out of the range of a double, including
+// results too small to be represented normally. The same path under g++ and
+// em++, whose C++ library reads no floating-point numbers with from_chars.
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return locale;
+}
+
+bool readDecimal(const std::string &number, double &value)
+{
+    char *end = nullptr;
+    errno = 0;
+    const double read = strtod_l(number.c_str(), &end, cLocale());
+    if (errno == ERANGE)
+        return false;
+    value = read;
+    return true;
+}
+
+} // namespace
 
 namespace {
 
@@ -93,11 +125,9 @@ double readNumber(std::string_view text)
         number.insert(number.begin(), '0');
 
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone; tell overflow from underflow by
-        // the sign of the decimal exponent of the leading digit.
+    if (!readDecimal(number, value)) {
+        // Out of range: tell overflow from underflow by the sign of the
+        // decimal exponent of the leading digit.
         const auto ePos = number.find('e');
         const std::string_view mantissa = std::string_view(number).substr(0, ePos);
         long long exp10 = 0;
@@ -141,11 +171,13 @@ std::string formatNumber(double value, std::string_view decimalSeparator)
 
     // Fifteen significant digits, like the program has always shown numbers,
     // so that 0.1 + 0.2 shows as 0.3.
-    // to_chars, unlike printf, does not follow the C locale that the GUI sets.
+    // In the C locale for this thread alone: printf follows the C locale
+    // that the desktop sets, where the decimal point may be a comma.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
+    const locale_t previous = uselocale(cLocale());
+    const int length = std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    uselocale(previous);
+    std::string text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
     for (char &c : text)
         if (c == 'e')
             c = 'E';

@@ -75,4 +75,6 @@ QList<QWidget *> StudyWindow::shownOf(const QList<QWidget *> &controls)
     return shown;
 }
 
+void StudyWindow::printWindow() { printHiding(this, {}, {}); }
+
 void StudyWindow::printHidingAsBefore(const QList<QWidget *> &hide) { printHiding(this, hide, shownOf(hide)); }

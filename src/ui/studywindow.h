@@ -30,8 +30,8 @@ public:
     // buttons, drawings and timer read and write these and no other window's,
     // so working in one study never moves another. Pi is program-wide: the
     // copy here always mirrors EP.Pi. Saisie stays in EP alone.
-    SharedState &state();
-    const SharedState &state() const;
+    virtual SharedState &state();
+    virtual const SharedState &state() const;
 
     // Shows the window (bringing it to the front) and, if asked, puts the
     // focus on Imprimer.
@@ -42,6 +42,8 @@ public:
     static void setPrintHook(std::function<void(QWidget *)> hook);
 
 protected:
+    // Prints the window as it is now (through the print hook if one is set).
+    void printWindow();
     void placeImprimer(QRect geometry);
     // Hides the given controls, prints the window's image, shows the others.
     static void printHiding(QWidget *window, const QList<QWidget *> &hide,

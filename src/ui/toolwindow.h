@@ -5,19 +5,9 @@
 
 #include "drawingsurface.h"
 
+#include "engine/layout.h"
+
 #include <QWidget>
-
-enum class WindowStyle {
-    Tool,      // small caption, no close/minimise/maximise, no taskbar entry
-    Main,      // ordinary fixed caption bar
-};
-
-// How the window is placed vertically at load: the dialogs and the main window
-// halfway down the free space, the study windows a third of the way.
-enum class Centring {
-    Middle,    // top = (screen height - height) / 2
-    Upper,     // top = (screen height - height) / 1.5
-};
 
 class ToolWindow : public QWidget {
     Q_OBJECT

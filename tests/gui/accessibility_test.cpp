@@ -4,8 +4,8 @@
 // oscillogram area the traces and the setting on screen.
 #include "studyfixture.h"
 
-#include "rectifiers/mono.h"
-#include "rectifiers/tri.h"
+#include "rectifiers/desktop/mono.h"
+#include "rectifiers/desktop/tri.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 #include "ui/valeur.h"

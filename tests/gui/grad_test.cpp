@@ -4,7 +4,7 @@
 #include "studyfixture.h"
 #include "windowreading.h"
 
-#include "controllers/grad.h"
+#include "controllers/desktop/grad.h"
 #include "controllers/graddrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"

@@ -5,11 +5,11 @@
 #include "windowreading.h"
 #include "scriptedasker.h"
 
-#include "choppers/hach.h"
+#include "choppers/desktop/hach.h"
 #include "choppers/hachdrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
-#include "rectifiers/mono.h"
+#include "rectifiers/desktop/mono.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 #include "ui/valeur.h"

@@ -6,8 +6,8 @@
 
 #include "app/debut.h"
 #include "app/menu.h"
-#include "rectifiers/mono.h"
-#include "rectifiers/tri.h"
+#include "rectifiers/desktop/mono.h"
+#include "rectifiers/desktop/tri.h"
 #include "ui/controls.h"
 #include "ui/message.h"
 

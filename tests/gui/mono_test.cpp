@@ -6,7 +6,7 @@
 #include "scriptedasker.h"
 
 #include "core/sharedstate.h"
-#include "rectifiers/mono.h"
+#include "rectifiers/desktop/mono.h"
 #include "rectifiers/monodrawing.h"
 #include "ui/controls.h"
 #include "ui/picture.h"

@@ -5,9 +5,9 @@
 
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
-#include "inverters/ondul.h"
+#include "inverters/desktop/ondul.h"
 #include "inverters/onduldrawing.h"
-#include "rectifiers/mono.h"
+#include "rectifiers/desktop/mono.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 

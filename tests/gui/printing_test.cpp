@@ -13,7 +13,7 @@
 
 #include "ui/printing.h"
 #include "app/studies.h"
-#include "rectifiers/mono.h"
+#include "rectifiers/desktop/mono.h"
 #include "ui/studyregistry.h"
 #include "ui/studywindow.h"
 #include "studyfixture.h"

@@ -3,12 +3,12 @@
 #include "studyfixture.h"
 #include "windowreading.h"
 
-#include "controllers/trainimp.h"
+#include "controllers/desktop/trainimp.h"
 #include "controllers/trainimpdrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
-#include "rectifiers/mono.h"
-#include "rectifiers/tri.h"
+#include "rectifiers/desktop/mono.h"
+#include "rectifiers/desktop/tri.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 

@@ -6,7 +6,7 @@
 #include "scriptedasker.h"
 
 #include "core/sharedstate.h"
-#include "rectifiers/tri.h"
+#include "rectifiers/desktop/tri.h"
 #include "rectifiers/tridrawing.h"
 #include "ui/controls.h"
 #include "ui/picture.h"

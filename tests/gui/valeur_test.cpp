@@ -3,7 +3,7 @@
 #include "studyfixture.h"
 
 #include "core/sharedstate.h"
-#include "rectifiers/mono.h"
+#include "rectifiers/desktop/mono.h"
 #include "core/numbers.h"
 #include "ui/valeur.h"
 

@@ -1,6 +1,6 @@
 #include "ondul.h"
 
-#include "onduldrawing.h"
+#include "inverters/onduldrawing.h"
 
 #include "core/colour.h"
 #include "core/sharedstate.h"

@@ -1,6 +1,6 @@
 #include "tri.h"
 
-#include "tridrawing.h"
+#include "rectifiers/tridrawing.h"
 
 #include "core/sharedstate.h"
 #include "ui/controls.h"

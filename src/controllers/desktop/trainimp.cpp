@@ -1,7 +1,7 @@
 #include "trainimp.h"
 
 #include "loadnote.h"
-#include "trainimpdrawing.h"
+#include "controllers/trainimpdrawing.h"
 
 #include "core/sharedstate.h"
 #include "ui/controls.h"

@@ -1,6 +1,6 @@
 #include "grad.h"
 
-#include "graddrawing.h"
+#include "controllers/graddrawing.h"
 #include "loadnote.h"
 
 #include "core/rounding.h"

@@ -1,6 +1,6 @@
 #include "mono.h"
 
-#include "monodrawing.h"
+#include "rectifiers/monodrawing.h"
 
 #include "core/sharedstate.h"
 #include "ui/controls.h"

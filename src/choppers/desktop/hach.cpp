@@ -1,6 +1,6 @@
 #include "hach.h"
 
-#include "hachdrawing.h"
+#include "choppers/hachdrawing.h"
 
 #include "core/rounding.h"
 #include "core/sharedstate.h"

@@ -1,0 +1,12 @@
+// What a control shows at a given moment: its text and whether it is
+// visible and enabled. A window model keeps one per control of its layout.
+#pragma once
+
+#include <string>
+
+struct ControlState {
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    friend bool operator==(const ControlState &, const ControlState &) = default;
+};

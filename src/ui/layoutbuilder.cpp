@@ -1,0 +1,135 @@
+#include "layoutbuilder.h"
+
+#include "controls.h"
+#include "drawingsurface.h"
+#include "fonts.h"
+#include "picture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace LayoutBuilder {
+
+QRect toQRect(Rect rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QFont fontOf(const FontSpec &spec)
+{
+    switch (spec.face) {
+    case FontFace::SansSerif:
+        return Fonts::sansSerif(spec.points, spec.bold);
+    case FontFace::Serif:
+        return Fonts::serif(spec.points, spec.bold);
+    case FontFace::WindowDefault:
+        break;
+    }
+    QFont font = Fonts::windowDefault();
+    font.setBold(spec.bold);
+    return font;
+}
+
+namespace {
+
+Qt::Alignment alignmentOf(Align align)
+{
+    switch (align) {
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+bool hasFont(const FontSpec &spec) { return spec.face != FontFace::WindowDefault || spec.bold; }
+
+QWidget *makeControl(QWidget *parent, const ControlSpec &spec)
+{
+    const QString name = fromUtf8(spec.name);
+    const QRect geometry = toQRect(spec.geometry);
+    const QString text = fromUtf8(spec.text);
+    switch (spec.kind) {
+    case ControlKind::Button: {
+        QPushButton *button = makeButton(parent, name, text, geometry);
+        if (!spec.picture.empty()) {
+            button->setIcon(spec.picture == "printer" ? printerIcon() : QIcon(picturePath(fromUtf8(spec.picture))));
+            if (spec.iconSize)
+                button->setIconSize(QSize(spec.iconSize, spec.iconSize));
+        }
+        return button;
+    }
+    case ControlKind::Frame:
+        return makeFrame(parent, name, text, geometry);
+    case ControlKind::DisplayFrame:
+        return makeDisplayFrame(parent, name, geometry);
+    case ControlKind::DisplayBox: {
+        DisplayBox *box = makeDisplayBox(parent, name, geometry, alignmentOf(spec.align), spec.multiLine);
+        if (spec.margin >= 0)
+            box->setMargin(spec.margin);
+        box->setColours(toQColor(spec.foreground.value_or(Palette::Black)),
+                        toQColor(spec.background.value_or(Palette::Grey)));
+        box->setText(text);
+        return box;
+    }
+    case ControlKind::Picture:
+        return createPicture(parent, fromUtf8(spec.picture), name, spec.geometry.x, spec.geometry.y);
+    case ControlKind::Label: {
+        if (spec.boxed)
+            return makeOscillogramFrame(parent, geometry);
+        auto *label = new QLabel(text, parent);
+        label->setObjectName(name);
+        label->setGeometry(geometry);
+        label->setAlignment(alignmentOf(spec.align) | Qt::AlignTop);
+        label->setWordWrap(spec.multiLine);
+        return label;
+    }
+    case ControlKind::TextEdit: {
+        auto *edit = new QPlainTextEdit(parent);
+        edit->setObjectName(name);
+        edit->setGeometry(geometry);
+        edit->setReadOnly(true);
+        edit->setPlainText(screenText(text));
+        return edit;
+    }
+    case ControlKind::LineEdit: {
+        auto *edit = new QLineEdit(text, parent);
+        edit->setObjectName(name);
+        edit->setGeometry(geometry);
+        if (spec.maxLength)
+            edit->setMaxLength(spec.maxLength);
+        return edit;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void build(QWidget *window, const WindowLayout &layout)
+{
+    for (const ControlSpec &spec : layout.controls) {
+        QWidget *parent = spec.parent.empty() ? window : window->findChild<QWidget *>(fromUtf8(spec.parent));
+        if (!parent)
+            parent = window;
+        QWidget *control = makeControl(parent, spec);
+        if (!control)
+            continue;
+        if (hasFont(spec.font))
+            control->setFont(fontOf(spec.font));
+        if (!spec.toolTip.empty())
+            control->setToolTip(fromUtf8(spec.toolTip));
+        if (spec.kind == ControlKind::Label && !spec.boxed) {
+            QPalette p = control->palette();
+            if (spec.foreground)
+                p.setColor(QPalette::WindowText, toQColor(*spec.foreground));
+            control->setPalette(p);
+        }
+        if (!spec.visible)
+            control->setVisible(false);
+    }
+}
+
+} // namespace LayoutBuilder

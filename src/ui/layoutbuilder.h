@@ -1,0 +1,25 @@
+// Builds a window's controls from its layout table: one widget per row, named
+// by the row's name, placed in its parent, with its texts, font, colours and
+// first visibility, as the window is designed.
+#pragma once
+
+#include "engine/layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace LayoutBuilder {
+
+// Creates every control of the table inside `window` (already sized and
+// named), in table order.
+void build(QWidget *window, const WindowLayout &layout);
+
+QRect toQRect(Rect rect);
+QFont fontOf(const FontSpec &spec);
+QString fromUtf8(std::string_view text);
+
+} // namespace LayoutBuilder

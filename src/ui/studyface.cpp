@@ -1,0 +1,127 @@
+#include "studyface.h"
+
+#include "controls.h"
+#include "layoutbuilder.h"
+#include "valeur.h"
+
+#include "engine/numberformat.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
+    : StudyWindow(QString::fromStdString(study->name()), parent)
+    , m_study(std::move(study))
+    , m_timer(new QTimer(this))
+{
+    // Imprimer is made by the study window itself; the table lists it for
+    // the model and its place.
+    const WindowLayout &layout = m_study->window().layout();
+    if (const ControlSpec *imprimerSpec = layout.control("Imprimer"))
+        placeImprimer(LayoutBuilder::toQRect(imprimerSpec->geometry));
+    std::vector<ControlSpec> others;
+    for (const ControlSpec &spec : layout.controls)
+        if (spec.name != "Imprimer")
+            others.push_back(spec);
+    LayoutBuilder::build(this, {layout.name, layout.caption, layout.width, layout.height, layout.style,
+                                layout.centring, layout.background, others});
+    if (!layout.caption.empty())
+        setCaption(LayoutBuilder::fromUtf8(layout.caption));
+
+    m_timer->setObjectName("Timer1");
+    connect(m_timer, &QTimer::timeout, this, [this] { m_study->tick(); });
+
+    for (const std::string &name : m_study->buttons()) {
+        auto *button = findChild<QPushButton *>(QString::fromStdString(name));
+        if (!button)
+            continue;
+        // The engine's own checks (shown, enabled) apply to every face.
+        connect(button, &QPushButton::clicked, this, [this, name] { m_study->press(name); });
+    }
+    m_study->setFace(this);
+    setDecimalSeparatorSource([] { return QLocale().decimalPoint().toStdString(); });
+}
+
+StudyFace::~StudyFace()
+{
+    m_study->setFace(nullptr);
+}
+
+QWidget *StudyFace::widget(const std::string &control) const
+{
+    if (control == "Imprimer")
+        return imprimer();
+    return findChild<QWidget *>(QString::fromStdString(control));
+}
+
+void StudyFace::captionChanged(const std::string &caption) { setCaption(QString::fromStdString(caption)); }
+
+void StudyFace::textChanged(const std::string &control, const std::string &text)
+{
+    QWidget *target = widget(control);
+    const QString value = QString::fromStdString(text);
+    if (auto *box = qobject_cast<DisplayBox *>(target))
+        box->setText(value);
+    else if (auto *frame = qobject_cast<QGroupBox *>(target))
+        frame->setTitle(value);
+    else if (auto *button = qobject_cast<QPushButton *>(target))
+        button->setText(value);
+    else if (auto *label = qobject_cast<QLabel *>(target))
+        label->setText(screenText(value));
+    else if (auto *edit = qobject_cast<QPlainTextEdit *>(target))
+        edit->setPlainText(screenText(value));
+    else if (auto *line = qobject_cast<QLineEdit *>(target))
+        line->setText(value);
+}
+
+void StudyFace::visibleChanged(const std::string &control, bool visible)
+{
+    if (QWidget *target = widget(control))
+        target->setVisible(visible);
+}
+
+void StudyFace::enabledChanged(const std::string &control, bool enabled)
+{
+    if (QWidget *target = widget(control))
+        target->setEnabled(enabled);
+}
+
+void StudyFace::focusRequested(const std::string &control) { setFocusIfVisible(widget(control)); }
+
+void StudyFace::showRequested() { showStudy(false); }
+
+void StudyFace::printRequested() { printWindow(); }
+
+void StudyFace::timerChanged(int intervalMs)
+{
+    if (intervalMs > 0)
+        m_timer->start(intervalMs);
+    else
+        m_timer->stop();
+}
+
+void StudyFace::calculatorChanged()
+{
+    // One question at a time through the value dialog (modal: timers keep
+    // running meanwhile). The loop keeps answers from nesting.
+    if (m_answering)
+        return;
+    m_answering = true;
+    Calculator &calculator = m_study->calculator();
+    while (calculator.step() != Calculator::Step::Idle) {
+        const QString caption = QString::fromStdString(calculator.caption());
+        if (calculator.step() == Calculator::Step::Asking) {
+            const CalculatorQuestion &question = calculator.question();
+            const QString answer = valueAsker().ask(caption, QString::fromStdString(question.prompt),
+                                                    QString::fromStdString(question.defaultText));
+            calculator.answer(answer.toStdString());
+        } else {
+            valueAsker().showResult(caption, QString::fromStdString(calculator.resultText()));
+            calculator.closeResult();
+        }
+    }
+    m_answering = false;
+}
