@@ -30,6 +30,7 @@ enum class ControlKind {
     Label,         // plain label; with `boxed`, the framed oscillogram area
     TextEdit,      // read-only text with a scroll bar (the information text)
     LineEdit,      // one-line entry box (the value dialog)
+    Timer,         // a window's timer: no display, just its name and interval
 };
 
 enum class FontFace { WindowDefault, SansSerif, Serif };
@@ -61,6 +62,7 @@ struct ControlSpec {
     int maxLength = 0;                // LineEdit: longest text, 0 for none
     int margin = -1;                  // DisplayBox: inner margin in pixels, -1 for the usual 2
     int iconSize = 0;                 // Button with a picture: its size in pixels, 0 for the picture's
+    int interval = 0;                 // Timer: interval in ms
 };
 
 enum class WindowStyle { Tool, Main, Dialog };

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace LayoutBuilder {
 
@@ -94,6 +95,8 @@ QWidget *makeControl(QWidget *parent, const ControlSpec &spec)
         edit->setPlainText(screenText(text));
         return edit;
     }
+    case ControlKind::Timer:
+        break;
     case ControlKind::LineEdit: {
         auto *edit = new QLineEdit(text, parent);
         edit->setObjectName(name);
@@ -114,6 +117,12 @@ void build(QWidget *window, const WindowLayout &layout)
         QWidget *parent = spec.parent.empty() ? window : window->findChild<QWidget *>(fromUtf8(spec.parent));
         if (!parent)
             parent = window;
+        if (spec.kind == ControlKind::Timer) {
+            auto *timer = new QTimer(parent);
+            timer->setObjectName(fromUtf8(spec.name));
+            timer->setInterval(spec.interval);
+            continue;
+        }
         QWidget *control = makeControl(parent, spec);
         if (!control)
             continue;

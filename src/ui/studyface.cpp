@@ -15,7 +15,6 @@
 StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
     : StudyWindow(QString::fromStdString(study->name()), parent)
     , m_study(std::move(study))
-    , m_timer(new QTimer(this))
 {
     // Imprimer is made by the study window itself; the table lists it for
     // the model and its place.
@@ -31,7 +30,13 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
     if (!layout.caption.empty())
         setCaption(LayoutBuilder::fromUtf8(layout.caption));
 
-    m_timer->setObjectName("Timer1");
+    // The window's timer where its table has one (the chopper's Timer1),
+    // else one of the face's own that no tool lists.
+    for (const ControlSpec &spec : layout.controls)
+        if (spec.kind == ControlKind::Timer)
+            m_timer = findChild<QTimer *>(LayoutBuilder::fromUtf8(spec.name));
+    if (!m_timer)
+        m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, [this] { m_study->tick(); });
 
     for (const std::string &name : m_study->buttons()) {

@@ -32,7 +32,7 @@ public:
     template <typename Widget = QWidget>
     Widget *control(const char *name) const { return findChild<Widget *>(QString::fromUtf8(name)); }
 
-    // The study's timer ("Timer1" where the window has one).
+    // The study's timer: the Timer row of its table ("Timer1"), or an unnamed one.
     QTimer *timer() const { return m_timer; }
 
     // Face
@@ -51,6 +51,6 @@ private:
     QWidget *widget(const std::string &control) const;
 
     std::unique_ptr<Study> m_study;
-    QTimer *m_timer;
+    QTimer *m_timer = nullptr;
     bool m_answering = false;
 };
