@@ -1,5 +1,9 @@
 #include "studyregistry.h"
 
+#include "studyface.h"
+
+#include "engine/catalogue.h"
+
 void StudyRegistry::addWindow(StudyWindowType type)
 {
     for (StudyWindowType &known : m_windows) {
@@ -38,3 +42,18 @@ const StudyEntry *StudyRegistry::entry(const QString &menuItem) const
     return nullptr;
 }
 
+
+void addEngineWindow(StudyRegistry &registry, const Catalogue &catalogue, const QString &window)
+{
+    const std::string name = window.toStdString();
+    const StudyKind *kind = catalogue.window(name);
+    if (!kind)
+        return;
+    registry.addWindow({window, [create = kind->create] { return new StudyFace(create()); }});
+    for (const StudyOpening &opening : catalogue.entries()) {
+        if (opening.window != name)
+            continue;
+        registry.addEntry({QString::fromStdString(opening.menuItem), window,
+                           [open = opening.open](StudyWindow &study) { open(static_cast<StudyFace &>(study).study()); }});
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Catalogue;
 class StudyWindow;
 
 struct StudyEntry {
@@ -36,3 +37,8 @@ private:
     QList<StudyWindowType> m_windows;
     QList<StudyEntry> m_entries;
 };
+
+// Registers a window whose behaviour is the engine's: the window type makes a
+// StudyFace over a new study of that window, and every catalogue entry of the
+// window becomes a menu entry, in the catalogue's order.
+void addEngineWindow(StudyRegistry &registry, const Catalogue &catalogue, const QString &window);
