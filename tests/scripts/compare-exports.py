@@ -80,7 +80,7 @@ def scenarios(old, workdir):
             if buttons:
                 cases.append(["--menu", study, "--press", buttons[0], "--calc", answers])
         other = "Tension" if study not in ("Tension", "Courant", "MLI") else "Serie"
-        window = json.loads(run(old, ["--menu", study], workdir, "win-" + study)["state"])["name"]
+        window = json.loads(run(old, ["--menu", study], workdir, "win-" + study)["state"])["window"]
         steps = ["--menu", study] + (["--press", buttons[0]] if buttons else [])
         cases.append(steps + ["--menu", other, "--window", window])
         cases.append(steps + ["--menu", other, "--press", "BPPlus", "--window", window])
