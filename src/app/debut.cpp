@@ -1,5 +1,6 @@
 #include "debut.h"
 
+#include "shell/credits.h"
 #include "shell/debutlayout.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -26,17 +27,7 @@ Debut::Debut(QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, &Debut::okClicked);
 }
 
-QString Debut::creditsText()
-{
-    return QStringLiteral("Kestrava, l'électronique de puissance à l'écran - "
-                          "équipe Kestrava, 2026\r\n"
-                          "Du même atelier :\r\n"
-                          "Kestrava Machines (moteurs et transformateurs)\r\n"
-                          "Kestrava Automates (logique et Grafcet)\r\n"
-                          "Kestrava Mesures (oscilloscope virtuel)\r\n"
-                          "Kestrava Réseaux (régimes de neutre)\r\n"
-                          "Kestrava Régulation (boucles et correcteurs)");
-}
+QString Debut::creditsText() { return LayoutBuilder::fromUtf8(CreditsText); }
 
 void Debut::showCredits()
 {

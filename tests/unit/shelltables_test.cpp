@@ -3,6 +3,7 @@
 // texts.
 #include "layoutfaults.h"
 
+#include "shell/credits.h"
 #include "shell/debutlayout.h"
 #include "shell/informationtexts.h"
 #include "shell/mainmenu.h"
@@ -98,6 +99,7 @@ private slots:
     void converterMenusEndWithTheirInformations();
     void informationTextsKeepTheirLayout_data();
     void informationTextsKeepTheirLayout();
+    void creditsAreTheProductAndFiveTitles();
 };
 
 void ShellTablesTest::faultyTablesAreCaught_data()
@@ -294,6 +296,21 @@ void ShellTablesTest::informationTextsKeepTheirLayout()
         }
         QCOMPARE(run.count, headingBefore ? 3 : headingAfter ? 4 : 2);
     }
+}
+
+void ShellTablesTest::creditsAreTheProductAndFiveTitles()
+{
+    // The credits line, the line announcing the other titles, one line per
+    // title; every line written, with "\r\n" between them.
+    const std::string credits(CreditsText);
+    QVERIFY(isUtf8(credits));
+    bool loneBreak = false;
+    const std::vector<BreakRun> runs = breakRuns(credits, loneBreak);
+    QVERIFY(!loneBreak);
+    QCOMPARE(runs.size(), std::size_t(6));
+    for (const BreakRun &run : runs)
+        QCOMPARE(run.count, 1);
+    QVERIFY(!credits.ends_with("\r\n"));
 }
 
 QTEST_MAIN(ShellTablesTest)
