@@ -1,5 +1,8 @@
 #include "menu.h"
 
+#include "shell/mainmenu.h"
+#include "shell/menulayout.h"
+#include "ui/layoutbuilder.h"
 #include "ui/picture.h"
 #include "ui/toolwindow.h"
 
@@ -9,84 +12,19 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include <vector>
-
-// One item of the menu bar; "-" as caption is a separator.
-struct MenuNode {
-    const char *name;
-    const char *caption;
-    std::vector<MenuNode> children = {};
-};
+#include <map>
 
 namespace {
 
-const std::vector<MenuNode> &menuTree()
-{
-    static const std::vector<MenuNode> tree = {
-        {"Redresseur", "Redresseur     ", {
-            {"RedMonophase", "Monophasé (double alternance)", {
-                {"MonoDoubleNonCommande", "Non Commandé"},
-                {"MonoDoubleCommande", "Commandé", {
-                    {"Symetrique", "Pont Mixte Symétrique"},
-                    {"Asymetrique", "Pont Mixte Asymétrique"},
-                    {"MonoToutThyristors", "Pont Tout Thyristors"},
-                }},
-            }},
-            {"RedTriphase", "Triphasé    ", {
-                {"TriSimpleAlternance", "Simple Alternance", {
-                    {"TriSimpleNonCommande", "Non Commandé"},
-                    {"TriSimpleCommande", "Commandé"},
-                }},
-                {"TriDoubleAlternance", "Double Alternance", {
-                    {"TriDoubleNonCommande", "Non Commandé"},
-                    {"TriDoubleCommande", "Commandé", {
-                        {"PontMixte", "Pont Mixte"},
-                        {"TriToutThyristors", "Pont Tout Thyristors"},
-                    }},
-                }},
-            }},
-            {"separ1", "-"},
-            {"InformationRedresseur", "Informations"},
-        }},
-        {"Gradateur", "Gradateur    ", {
-            {"AnglePhase", "Angle de phase", {
-                {"Monophase", "Monophasé"},
-                {"Triphase", "Triphasé"},
-            }},
-            {"TrainOnde", "Train d'ondes"},
-            {"Cycloconvertisseur", "Cycloconvertisseur"},
-            {"separ2", "-"},
-            {"InformationGradateur", "Informations"},
-        }},
-        {"Hacheur", "Hacheur    ", {
-            {"Serie", "Série (dévolteur)"},
-            {"Parallele", "Parallèle (survolteur)"},
-            {"Reversible", "Réversible"},
-            {"separ3", "-"},
-            {"InformationHacheur", "Informations"},
-        }},
-        {"Onduleur", "Onduleur     ", {
-            {"Tension", "de tension"},
-            {"Courant", "de courant"},
-            {"MLI", "à modulation de largeur d'impulsion"},
-            {"separ4", "-"},
-            {"InformationOnduleur", "Informations"},
-        }},
-        {"Apropos", "A propos...     "},
-        {"Quitte", "Sortie du programme"},
-    };
-    return tree;
-}
-
 // Captions are shown as written: '&' is not a mnemonic here.
-QString plainCaption(const char *caption) { return QString::fromUtf8(caption).replace("&", "&&"); }
+QString plainCaption(std::string_view caption) { return LayoutBuilder::fromUtf8(caption).replace("&", "&&"); }
 
 } // namespace
 
 Menu::Menu(QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName("Menu");
+    setObjectName(LayoutBuilder::fromUtf8(MenuLayout.name));
     setWindowTitle(mainCaption());
     setWindowIcon(windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -94,17 +32,16 @@ Menu::Menu(QWidget *parent)
 
     auto *client = new QWidget(this);
     client->setObjectName("MenuClient");
-    client->setFixedSize(640, 441);
+    client->setFixedSize(LayoutBuilder::clientSize(MenuLayout));
     QPalette p = client->palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    p.setColor(QPalette::Window, toQColor(MenuLayout.background));
     client->setPalette(p);
     client->setAutoFillBackground(true);
-    createPicture(client, "main-power-semiconductors", "Picture1", 8, 8);
+    LayoutBuilder::build(client, MenuLayout);
     setCentralWidget(client);
 
     menuBar()->setNativeMenuBar(false);
-    for (const MenuNode &top : menuTree())
-        addItem(menuBar(), top, true);
+    buildMenuBar();
     setFixedSize(sizeHint());
     centre();
 
@@ -124,32 +61,35 @@ void Menu::openMenuBarFromKeyboard()
         menuBar()->setActiveAction(titles.first());
 }
 
-// Adds one item, and its submenu if it has one, to the menu bar or a menu.
-void Menu::addItem(QWidget *container, const MenuNode &node, bool topLevel)
+// Builds the menu bar from the main menu's table: every menu comes before
+// its items, so each item finds its menu already made.
+void Menu::buildMenuBar()
 {
-    const QString name = QString::fromLatin1(node.name);
-    if (QString::fromUtf8(node.caption) == "-") {
-        auto *separator = new QAction(container);
-        separator->setSeparator(true);
-        separator->setObjectName(name);
-        container->addAction(separator);
-        return;
+    const MenuTree &tree = mainMenu();
+    std::map<std::string_view, QMenu *> menus;
+    for (const MenuItem &item : tree.items()) {
+        QWidget *container = item.parent.empty() ? static_cast<QWidget *>(menuBar()) : menus.at(item.parent);
+        const QString name = LayoutBuilder::fromUtf8(item.name);
+        if (item.isSeparator()) {
+            auto *separator = new QAction(container);
+            separator->setSeparator(true);
+            separator->setObjectName(name);
+            container->addAction(separator);
+        } else if (!tree.opensMenu(item.name)) {
+            auto *action = new QAction(plainCaption(item.caption), container);
+            action->setObjectName(name);
+            connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
+            container->addAction(action);
+        } else {
+            auto *menu = new QMenu(plainCaption(item.caption), container);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            if (item.parent.empty())
+                connect(menu, &QMenu::aboutToShow, this, [this, name] { emit titleOpened(name); });
+            container->addAction(menu->menuAction());
+            menus[item.name] = menu;
+        }
     }
-    if (node.children.empty()) {
-        auto *action = new QAction(plainCaption(node.caption), container);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
-        container->addAction(action);
-        return;
-    }
-    auto *menu = new QMenu(plainCaption(node.caption), container);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    if (topLevel)
-        connect(menu, &QMenu::aboutToShow, this, [this, name] { emit titleOpened(name); });
-    container->addAction(menu->menuAction());
-    for (const MenuNode &child : node.children)
-        addItem(menu, child, false);
 }
 
 void Menu::closeEvent(QCloseEvent *event)
@@ -160,7 +100,7 @@ void Menu::closeEvent(QCloseEvent *event)
     emit chosen("Quitte");
 }
 
-QString Menu::mainCaption() { return QString(48, QLatin1Char(' ')) + "Kestrava"; }
+QString Menu::mainCaption() { return LayoutBuilder::fromUtf8(MenuLayout.caption); }
 
 QAction *Menu::item(const QString &name) const
 {

@@ -6,7 +6,6 @@
 
 class QAction;
 class QMenu;
-struct MenuNode;
 
 class Menu : public QMainWindow {
     Q_OBJECT
@@ -33,6 +32,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void addItem(QWidget *container, const MenuNode &node, bool topLevel);
+    void buildMenuBar();
     void centre();
 };

@@ -63,8 +63,13 @@ struct ControlSpec {
     int margin = -1;                  // DisplayBox: inner margin in pixels, -1 for the usual 2
     int iconSize = 0;                 // Button with a picture: its size in pixels, 0 for the picture's
     int interval = 0;                 // Timer: interval in ms
+    int tabStop = 0;                  // TextEdit: distance between tab stops in pixels, 0 for the toolkit's
+    bool buttonFace = false;          // Label: filled with the system's button-face colour
+    bool defaultButton = false;       // Button of a Dialog: the one Enter presses
 };
 
+// Tool and Main windows wear the program's colours; a Dialog (the value
+// dialog) keeps the toolkit's own, and only its default button takes Enter.
 enum class WindowStyle { Tool, Main, Dialog };
 // Where the window goes at load: top = (screen - height) / 2, or / 1.5.
 enum class Centring { Middle, Upper };

@@ -4,12 +4,15 @@
 #include "drawingsurface.h"
 #include "fonts.h"
 #include "picture.h"
+#include "toolwindow.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 namespace LayoutBuilder {
+
+QSize clientSize(const WindowLayout &layout) { return QSize(layout.width, layout.height); }
 
 QRect toQRect(Rect rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
 
@@ -47,14 +50,29 @@ Qt::Alignment alignmentOf(Align align)
 
 bool hasFont(const FontSpec &spec) { return spec.face != FontFace::WindowDefault || spec.bold; }
 
-QWidget *makeControl(QWidget *parent, const ControlSpec &spec)
+// A dialog's buttons keep the toolkit's look, and Enter presses its default
+// button alone; the other windows' buttons wear the program's grey.
+QPushButton *makeDialogButton(QWidget *parent, const ControlSpec &spec)
+{
+    auto *button = new QPushButton(fromUtf8(spec.text), parent);
+    button->setObjectName(fromUtf8(spec.name));
+    button->setGeometry(toQRect(spec.geometry));
+    if (spec.defaultButton)
+        button->setDefault(true);
+    else
+        button->setAutoDefault(false);
+    return button;
+}
+
+QWidget *makeControl(QWidget *parent, const ControlSpec &spec, WindowStyle style)
 {
     const QString name = fromUtf8(spec.name);
     const QRect geometry = toQRect(spec.geometry);
     const QString text = fromUtf8(spec.text);
     switch (spec.kind) {
     case ControlKind::Button: {
-        QPushButton *button = makeButton(parent, name, text, geometry);
+        QPushButton *button =
+            style == WindowStyle::Dialog ? makeDialogButton(parent, spec) : makeButton(parent, name, text, geometry);
         if (!spec.picture.empty()) {
             button->setIcon(spec.picture == "printer" ? printerIcon() : QIcon(picturePath(fromUtf8(spec.picture))));
             if (spec.iconSize)
@@ -85,13 +103,33 @@ QWidget *makeControl(QWidget *parent, const ControlSpec &spec)
         label->setGeometry(geometry);
         label->setAlignment(alignmentOf(spec.align) | Qt::AlignTop);
         label->setWordWrap(spec.multiLine);
+        label->setTextFormat(Qt::PlainText);
+        if (spec.buttonFace) {
+            label->setAutoFillBackground(true);
+            label->setBackgroundRole(QPalette::Button);
+        }
         return label;
     }
     case ControlKind::TextEdit: {
         auto *edit = new QPlainTextEdit(parent);
         edit->setObjectName(name);
         edit->setGeometry(geometry);
+        // Read-only, but the user can scroll, select and copy.
         edit->setReadOnly(true);
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setLineWrapMode(spec.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        if (spec.tabStop)
+            edit->setTabStopDistance(spec.tabStop);
+        if (spec.foreground || spec.background) {
+            QPalette p = edit->palette();
+            if (spec.background)
+                p.setColor(QPalette::Base, toQColor(*spec.background));
+            if (spec.foreground)
+                p.setColor(QPalette::Text, toQColor(*spec.foreground));
+            edit->setPalette(p);
+        }
         edit->setPlainText(screenText(text));
         return edit;
     }
@@ -123,7 +161,7 @@ void build(QWidget *window, const WindowLayout &layout)
             timer->setInterval(spec.interval);
             continue;
         }
-        QWidget *control = makeControl(parent, spec);
+        QWidget *control = makeControl(parent, spec, layout.style);
         if (!control)
             continue;
         if (hasFont(spec.font))
@@ -139,6 +177,13 @@ void build(QWidget *window, const WindowLayout &layout)
         if (!spec.visible)
             control->setVisible(false);
     }
+}
+
+void buildWindow(ToolWindow *window, const WindowLayout &layout)
+{
+    window->setBackground(toQColor(layout.background));
+    build(window, layout);
+    window->setCaption(fromUtf8(layout.caption));
 }
 
 } // namespace LayoutBuilder

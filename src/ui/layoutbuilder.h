@@ -11,6 +11,7 @@
 #include <QString>
 
 class QWidget;
+class ToolWindow;
 
 namespace LayoutBuilder {
 
@@ -18,6 +19,11 @@ namespace LayoutBuilder {
 // named), in table order.
 void build(QWidget *window, const WindowLayout &layout);
 
+// For a window the program made at the layout's size: its background, its
+// controls and its caption.
+void buildWindow(ToolWindow *window, const WindowLayout &layout);
+
+QSize clientSize(const WindowLayout &layout);
 QRect toQRect(Rect rect);
 QFont fontOf(const FontSpec &spec);
 QString fromUtf8(std::string_view text);

@@ -1,38 +1,31 @@
 #include "message.h"
 
 #include "controls.h"
-#include "fonts.h"
+#include "layoutbuilder.h"
 #include "picture.h"
+
+#include "shell/messagelayout.h"
 
 #include <QPlainTextEdit>
 
 Message::Message(QWidget *parent)
-    : ToolWindow("Message", QSize(497, 331), WindowStyle::Tool, Centring::Middle, parent)
+    : ToolWindow(LayoutBuilder::fromUtf8(MessageLayout.name), LayoutBuilder::clientSize(MessageLayout), MessageLayout.style,
+                 MessageLayout.centring, parent)
 {
-    setCaption("Informations");
+    LayoutBuilder::buildWindow(this, MessageLayout);
     setWindowIcon(windowIcon());
-    m_texte = new QPlainTextEdit(this);
-    m_texte->setObjectName("Texte");
-    m_texte->setGeometry(0, 0, 497, 329);
-    m_texte->setReadOnly(true);
-    m_texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_texte->setFont(Fonts::sansSerif(9.75, true));
-    m_texte->setTabStopDistance(48);
-    QPalette p = m_texte->palette();
-    p.setColor(QPalette::Base, QColor(192, 192, 192));
-    p.setColor(QPalette::Text, Qt::black);
-    m_texte->setPalette(p);
+    m_texte = findChild<QPlainTextEdit *>("Texte");
 }
 
 void Message::showTopic(InformationTopic::Kind kind)
 {
     const InformationTopic topic(kind);
     bool first = true;
-    for (const QStringList &assignment : topic.assignments()) {
-        const QString pieces = screenText(assignment.join(QString()));
+    for (const std::vector<std::string> &assignment : topic.assignments()) {
+        std::string written;
+        for (const std::string &piece : assignment)
+            written += piece;
+        const QString pieces = screenText(QString::fromStdString(written));
         if (first)
             m_texte->setPlainText(pieces);
         else

@@ -2,8 +2,9 @@
 // scrollable, selectable, read-only text box.
 #pragma once
 
-#include "informationtexts.h"
 #include "toolwindow.h"
+
+#include "shell/informationtexts.h"
 
 class QPlainTextEdit;
 

@@ -2,12 +2,13 @@
 
 #include "controls.h"
 #include "fonts.h"
+#include "layoutbuilder.h"
 #include "toolwindow.h"
 
 #include "core/numbers.h"
 #include "core/sharedstate.h"
+#include "shell/valeurlayout.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,48 +19,26 @@
 Valeur::Valeur(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName("Valeur");
+    setObjectName(LayoutBuilder::fromUtf8(ValeurLayout.name));
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(" ");
+    setWindowTitle(LayoutBuilder::fromUtf8(ValeurLayout.caption));
     setFont(Fonts::windowDefault());
-    setFixedSize(310, 85);
+    setFixedSize(LayoutBuilder::clientSize(ValeurLayout));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *frameTexte = makeDisplayFrame(this, "FrameTexte", QRect(8, 0, 217, 49));
-    m_texte = new QLabel(frameTexte);
-    m_texte->setObjectName("Texte");
-    m_texte->setGeometry(0, 0, 201, 57);
-    m_texte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_texte->setWordWrap(true);
-    m_texte->setTextFormat(Qt::PlainText);
-    m_texte->setAutoFillBackground(true);
-    m_texte->setBackgroundRole(QPalette::Button);
-
-    m_texteValeur = new QLineEdit(this);
-    m_texteValeur->setObjectName("TexteValeur");
-    m_texteValeur->setGeometry(8, 56, 201, 25);
-    m_texteValeur->setMaxLength(50);
-
-    m_ok = new QPushButton("OK", this);
-    m_ok->setObjectName("OK");
-    m_ok->setGeometry(232, 8, 73, 33);
-    m_ok->setDefault(true);
-
-    m_annuler = new QPushButton("Annuler", this);
-    m_annuler->setObjectName("Annuler");
-    m_annuler->setGeometry(232, 48, 73, 33);
-    m_annuler->setAutoDefault(false);
-
-    setTabOrder(m_texteValeur, m_ok);
-    setTabOrder(m_ok, m_annuler);
+    LayoutBuilder::build(this, ValeurLayout);
+    m_texte = findChild<QLabel *>("Texte");
+    m_texteValeur = findChild<QLineEdit *>("TexteValeur");
+    m_ok = findChild<QPushButton *>("OK");
+    m_annuler = findChild<QPushButton *>("Annuler");
 
     connect(m_ok, &QPushButton::clicked, this, &Valeur::onOk);
     connect(m_annuler, &QPushButton::clicked, this, &Valeur::onAnnuler);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.topLeft() + ToolWindow::centredPosition(area.size(), size(), Centring::Middle));
+        move(area.topLeft() + ToolWindow::centredPosition(area.size(), size(), ValeurLayout.centring));
     }
 }
 
