@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include "ui/menubarkeyboard.h"
 #include "ui/picture.h"
 #include "ui/toolwindow.h"
 
@@ -108,6 +109,7 @@ Menu::Menu(QWidget *parent)
     setFixedSize(sizeHint());
     centre();
 
+    m_keyboard = new MenuBarKeyboard(menuBar());
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName("F10");
     f10->setContext(Qt::ApplicationShortcut);
@@ -119,9 +121,7 @@ void Menu::openMenuBarFromKeyboard()
     // Not while the credits are shown: the menu bar takes no input then.
     if (!isVisible() || !isEnabled())
         return;
-    const QList<QAction *> titles = menuBar()->actions();
-    if (!titles.isEmpty())
-        menuBar()->setActiveAction(titles.first());
+    m_keyboard->take();
 }
 
 // Adds one item, and its submenu if it has one, to the menu bar or a menu.
