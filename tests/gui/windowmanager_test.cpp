@@ -56,15 +56,19 @@ void WindowManagerTest::initTestCase()
 void WindowManagerTest::f10FromAStudy_data()
 {
     QTest::addColumn<QStringList>("keys"); // after F10
-    QTest::addColumn<bool>("quits");       // else the keyboard goes back to the study
-    QTest::newRow("Sortie du programme") << QStringList{"Left", "Return"} << true;
-    QTest::newRow("Escape") << QStringList{"Left", "Escape"} << false;
+    // Quitte, back (the keyboard returns to the study), or the window opened.
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Sortie du programme") << QStringList{"Left", "Return"} << "Quitte";
+    QTest::newRow("a submenu entry") << QStringList{"Down", "Down", "Right", "Down", "Right", "Return"} << "Tri";
+    QTest::newRow("Escape on Sortie du programme") << QStringList{"Left", "Escape"} << "back";
+    QTest::newRow("Escape in the first menu") << QStringList{"Escape"} << "back";
 }
 
 void WindowManagerTest::f10FromAStudy()
 {
     QFETCH(QStringList, keys);
-    QFETCH(bool, quits);
+    QFETCH(QString, outcome);
+    const bool quits = outcome == "Quitte";
 
     StudyFixture fixture;
     Mono &mono = fixture.open<Mono>("MonoToutThyristors");
@@ -92,8 +96,14 @@ void WindowManagerTest::f10FromAStudy()
     QCOMPARE(mono.state().Reglage, 90.0);
     QVERIFY(!openPopup());
     QCOMPARE(fixture.app().menu()->menuBar()->activeAction(), nullptr);
-    QTRY_COMPARE(QApplication::activeWindow(), &mono);
-    QCOMPARE(mono.focusWidget()->objectName(), QString("BPPlus"));
+    if (outcome == "back") {
+        QTRY_COMPARE(QApplication::activeWindow(), &mono);
+        QCOMPARE(mono.focusWidget()->objectName(), QString("BPPlus"));
+    } else {
+        QWidget *opened = fixture.app().window(outcome);
+        QTRY_COMPARE(QApplication::activeWindow(), opened);
+        QVERIFY(opened->windowHandle()->isExposed());
+    }
 }
 
 void WindowManagerTest::aMinimizedWindowComesBack_data()
