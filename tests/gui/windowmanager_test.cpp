@@ -8,6 +8,7 @@
 
 #include "app/menu.h"
 #include "rectifiers/desktop/mono.h"
+#include "ui/message.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,17 +56,21 @@ void WindowManagerTest::initTestCase()
 
 void WindowManagerTest::f10FromAStudy_data()
 {
-    QTest::addColumn<QStringList>("keys"); // after F10
+    QTest::addColumn<bool>("fromInformations"); // F10 typed there, not in the study
+    QTest::addColumn<QStringList>("keys");     // after F10
     // Quitte, back (the keyboard returns to the study), or the window opened.
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("Sortie du programme") << QStringList{"Left", "Return"} << "Quitte";
-    QTest::newRow("a submenu entry") << QStringList{"Down", "Down", "Right", "Down", "Right", "Return"} << "Tri";
-    QTest::newRow("Escape on Sortie du programme") << QStringList{"Left", "Escape"} << "back";
-    QTest::newRow("Escape in the first menu") << QStringList{"Escape"} << "back";
+    QTest::newRow("Sortie du programme") << false << QStringList{"Left", "Return"} << "Quitte";
+    QTest::newRow("a submenu entry") << false << QStringList{"Down", "Down", "Right", "Down", "Right", "Return"} << "Tri";
+    QTest::newRow("Escape on Sortie du programme") << false << QStringList{"Left", "Escape"} << "back";
+    QTest::newRow("Escape in the first menu") << false << QStringList{"Escape"} << "back";
+    QTest::newRow("from Informations: Sortie du programme") << true << QStringList{"Left", "Return"} << "Quitte";
+    QTest::newRow("from Informations: Informations") << true << QStringList{"Up", "Return"} << "Message";
 }
 
 void WindowManagerTest::f10FromAStudy()
 {
+    QFETCH(bool, fromInformations);
     QFETCH(QStringList, keys);
     QFETCH(QString, outcome);
     const bool quits = outcome == "Quitte";
@@ -81,6 +86,10 @@ void WindowManagerTest::f10FromAStudy()
         connect(button, &QAbstractButton::pressed, &recording, [&pressed, name] { pressed << name; });
     }
     QSignalSpy finished(&fixture.app(), &Kestrava::finished);
+    if (fromInformations) {
+        fixture.app().choose("InformationRedresseur");
+        QVERIFY(QTest::qWaitForWindowActive(fixture.app().message()));
+    }
 
     typeThroughTheServer({"F10"});
     QTRY_VERIFY(openPopup());
