@@ -7,6 +7,7 @@
 #include "core/sharedstate.h"
 #include "ui/message.h"
 #include "ui/studywindow.h"
+#include "ui/toolwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,8 +124,7 @@ void Kestrava::activateNextWindow(int step)
         return;
     const qsizetype at = shown.indexOf(QApplication::activeWindow());
     const qsizetype next = at < 0 ? 0 : (at + step + shown.size()) % shown.size();
-    shown[next]->raise();
-    shown[next]->activateWindow();
+    ToolWindow::bringToFront(shown[next]);
 }
 
 void Kestrava::onTitleOpened(const QString &)

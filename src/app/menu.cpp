@@ -3,6 +3,7 @@
 #include "shell/mainmenu.h"
 #include "shell/menulayout.h"
 #include "ui/layoutbuilder.h"
+#include "ui/menubarkeyboard.h"
 #include "ui/picture.h"
 #include "ui/toolwindow.h"
 
@@ -45,6 +46,7 @@ Menu::Menu(QWidget *parent)
     setFixedSize(sizeHint());
     centre();
 
+    m_keyboard = new MenuBarKeyboard(menuBar());
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName("F10");
     f10->setContext(Qt::ApplicationShortcut);
@@ -56,9 +58,7 @@ void Menu::openMenuBarFromKeyboard()
     // Not while the credits are shown: the menu bar takes no input then.
     if (!isVisible() || !isEnabled())
         return;
-    const QList<QAction *> titles = menuBar()->actions();
-    if (!titles.isEmpty())
-        menuBar()->setActiveAction(titles.first());
+    m_keyboard->take();
 }
 
 // Builds the menu bar from the main menu's table: every menu comes before

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class MenuBarKeyboard;
 class QAction;
 class QMenu;
 
@@ -17,9 +18,9 @@ public:
 
     static QString mainCaption();
 
-    // F10, from any window of the program: opens the first menu of the menu
-    // bar; the arrow keys move, Enter chooses, Escape closes. The window
-    // that had the keyboard keeps it when the menu closes without a choice.
+    // F10, from any window of the program: gives the keyboard to the menu
+    // bar and opens its first menu; the arrow keys move, Enter chooses, and
+    // Escape gives the keyboard back to the window and control that had it.
     void openMenuBarFromKeyboard();
 
 signals:
@@ -34,4 +35,6 @@ protected:
 private:
     void buildMenuBar();
     void centre();
+
+    MenuBarKeyboard *m_keyboard = nullptr;
 };

@@ -32,7 +32,7 @@ void Message::showTopic(InformationTopic::Kind kind)
             m_texte->setPlainText(m_texte->toPlainText() + pieces);
         first = false;
     }
-    setVisible(true);
+    bringToFront(this);
 }
 
 QString Message::text() const

@@ -36,9 +36,7 @@ void StudyWindow::placeImprimer(QRect geometry) { m_imprimer->setGeometry(geomet
 
 void StudyWindow::showStudy(bool focusOnImprimer)
 {
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     if (focusOnImprimer)
         setFocusIfVisible(m_imprimer);
 }

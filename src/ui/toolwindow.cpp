@@ -46,6 +46,15 @@ void ToolWindow::setFocusIfVisible(QWidget *control)
         control->setFocus(Qt::OtherFocusReason);
 }
 
+void ToolWindow::bringToFront(QWidget *window)
+{
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QPoint ToolWindow::centredPosition(QSize screen, QSize window, Centring centring)
 {
     const double left = (screen.width() - window.width()) / 2.0;

@@ -26,6 +26,11 @@ public:
     // Puts the keyboard focus on a control if it can take it (it must be shown).
     static void setFocusIfVisible(QWidget *control);
 
+    // Shows the window in front of the others with the keyboard, restoring
+    // it first if the desktop minimized it: the study and information
+    // windows have no taskbar entry from which the user could restore them.
+    static void bringToFront(QWidget *window);
+
     // Where the window goes on a screen of the given size.
     static QPoint centredPosition(QSize screen, QSize window, Centring centring);
 

@@ -1,7 +1,9 @@
-// The program without a mouse: F10 opens the menu bar from any window, the
-// arrow keys move through the menus and Enter chooses; Tab goes through a
-// study window's buttons in reading order, Space and Enter press them, and
-// the focus goes back to Imprimer as the window's rules say.
+// The program without a mouse: F10 gives the keyboard to the menu bar from
+// any window, the arrow keys move through the menus, Enter chooses and
+// Escape gives the keyboard back; Tab goes through a study window's buttons
+// in reading order, Space and Enter press them, and the focus goes back to
+// Imprimer as the window's rules say; F6 and the menu entries bring back a
+// window the desktop minimized.
 #include "studyfixture.h"
 #include "facereading.h"
 
@@ -12,9 +14,11 @@
 #include "ui/controls.h"
 #include "ui/message.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QtTest>
 
 class KeyboardTest : public QObject {
@@ -26,10 +30,14 @@ private slots:
     void f10ArrowsAndEnterOpenAStudy();
     void f10DoesNothingWhileTheCreditsAreShown();
     void escapeLeavesTheStudyWindowAsItWas();
+    void f10GivesTheKeyboardToTheMenuBar_data();
+    void f10GivesTheKeyboardToTheMenuBar();
     void tabGoesThroughTheButtonsInReadingOrder_data();
     void tabGoesThroughTheButtonsInReadingOrder();
     void spaceAndEnterPressTheFocusedButton();
     void f6GoesFromWindowToWindow();
+    void aMinimizedWindowComesBack_data();
+    void aMinimizedWindowComesBack();
 };
 
 namespace {
@@ -52,6 +60,40 @@ void type(const QList<Qt::Key> &keys)
 QString focusName(QWidget *window)
 {
     return window->focusWidget() ? window->focusWidget()->objectName() : QString();
+}
+
+// Types the keys as the toolkit routes them: to the open menu if there is
+// one, or else to the given control.
+void typeInto(QWidget *control, const QList<Qt::Key> &keys)
+{
+    for (Qt::Key key : keys) {
+        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : control;
+        QVERIFY2(target, "nothing takes the keyboard");
+        QTest::keyClick(target, key);
+    }
+}
+
+// Records every press and click of the window's buttons, by name, for as
+// long as the context lives.
+void recordPresses(QWidget &window, QObject &context, QStringList &pressed)
+{
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        const QString name = button->objectName();
+        QObject::connect(button, &QAbstractButton::pressed, &context, [&pressed, name] { pressed << name + " pressed"; });
+        QObject::connect(button, &QAbstractButton::clicked, &context, [&pressed, name] { pressed << name + " clicked"; });
+    }
+}
+
+// The bar is back at rest: nothing highlighted, and the mouse passing over
+// a title opens nothing (only a click does).
+bool barAtRest(QMenuBar *bar)
+{
+    if (bar->activeAction() || QApplication::activePopupWidget())
+        return false;
+    const QPointF over = bar->actionGeometry(bar->actions().first()).center();
+    QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    return QApplication::activePopupWidget() == nullptr;
 }
 
 } // namespace
@@ -139,6 +181,123 @@ void KeyboardTest::escapeLeavesTheStudyWindowAsItWas()
     QCOMPARE(QApplication::activeWindow(), &mono);
     QCOMPARE(focusName(&mono), QString("Imprimer"));
     QCOMPARE(mono.state().Reglage, 90.0);
+}
+
+void KeyboardTest::f10GivesTheKeyboardToTheMenuBar_data()
+{
+    QTest::addColumn<QString>("from"); // Mono (its focus on BPPlus), Message or Menu
+    // Whether the desktop gives the main window the keyboard before the next
+    // keys; if not, they still go to the window F10 was pressed in.
+    QTest::addColumn<bool>("desktopFollows");
+    QTest::addColumn<QList<Qt::Key>>("keys"); // after F10, which opens "Redresseur"
+    // What the keys do: Quitte, Apropos, back (to the window and control F10
+    // came from), Menu (the keyboard stays there), or the window opened.
+    QTest::addColumn<QString>("outcome");
+    using K = QList<Qt::Key>;
+    // Left in the first menu highlights the last entry of the bar.
+    const K quit{Qt::Key_Left, Qt::Key_Return};
+    const K credits{Qt::Key_Left, Qt::Key_Left, Qt::Key_Enter};
+    const K triDouble{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return};
+    for (bool follows : {true, false}) {
+        const QString how = follows ? "study: " : "study, keys still sent to it: ";
+        QTest::newRow(qPrintable(how + "Sortie du programme")) << "Mono" << follows << quit << "Quitte";
+        QTest::newRow(qPrintable(how + "A propos...")) << "Mono" << follows << credits << "Apropos";
+        QTest::newRow(qPrintable(how + "a submenu entry")) << "Mono" << follows << triDouble << "Tri";
+        QTest::newRow(qPrintable(how + "Escape in the first menu")) << "Mono" << follows << K{Qt::Key_Escape} << "back";
+        QTest::newRow(qPrintable(how + "Escape on Sortie du programme"))
+            << "Mono" << follows << K{Qt::Key_Left, Qt::Key_Escape} << "back";
+    }
+    QTest::newRow("study: Space on Sortie du programme") << "Mono" << false << K{Qt::Key_Left, Qt::Key_Space} << "Quitte";
+    QTest::newRow("study: round the bar to a submenu entry")
+        << "Mono" << false << K{Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right} + triDouble << "Tri";
+    QTest::newRow("study: Tab and Down on the bar, then Escape")
+        << "Mono" << false << K{Qt::Key_Left, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Up, Qt::Key_Escape} << "back";
+    QTest::newRow("study: Escape in a submenu, then in the menu")
+        << "Mono" << true << K{Qt::Key_Down, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Escape} << "back";
+    QTest::newRow("information window: Sortie du programme") << "Message" << false << quit << "Quitte";
+    QTest::newRow("information window: Informations") << "Message" << true << K{Qt::Key_Up, Qt::Key_Return} << "Message";
+    // Opening a menu hides the information window: the main window keeps the keyboard.
+    QTest::newRow("information window: Escape") << "Message" << true << K{Qt::Key_Escape} << "Menu";
+    QTest::newRow("main window: Sortie du programme") << "Menu" << true << quit << "Quitte";
+    QTest::newRow("main window: A propos...") << "Menu" << true << credits << "Apropos";
+    QTest::newRow("main window: Escape") << "Menu" << true << K{Qt::Key_Left, Qt::Key_Escape} << "back";
+}
+
+void KeyboardTest::f10GivesTheKeyboardToTheMenuBar()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, desktopFollows);
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, outcome);
+
+    StudyFixture fixture;
+    Menu *menu = fixture.app().menu();
+    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    QVERIFY(QTest::qWaitForWindowActive(&mono));
+    type({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+    QCOMPARE(focusName(&mono), QString("BPPlus"));
+    QStringList pressed;
+    QObject recording;
+    recordPresses(mono, recording, pressed);
+    QSignalSpy finished(&fixture.app(), &Kestrava::finished);
+
+    QWidget *source = &mono;
+    if (from == "Message") {
+        fixture.app().choose("InformationRedresseur");
+        source = fixture.app().message();
+    } else if (from == "Menu") {
+        source = menu;
+        menu->activateWindow();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(source));
+    const QString focusBefore = focusName(source);
+    QWidget *sourceControl = source->focusWidget() ? source->focusWidget() : source;
+
+    QTest::keyClick(sourceControl, Qt::Key_F10);
+    QVERIFY(openPopup());
+    QCOMPARE(openPopup()->objectName(), QString("Redresseur"));
+    if (desktopFollows) {
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QVERIFY(openPopup());
+        type(keys);
+    } else {
+        typeInto(sourceControl, keys);
+    }
+
+    // Whatever the keys chose, the study's buttons were not pressed.
+    QVERIFY(!openPopup());
+    QCOMPARE(pressed, QStringList());
+    QCOMPARE(mono.state().Reglage, 90.0);
+    QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 90°"));
+    QCOMPARE(finished.count(), outcome == "Quitte" ? 1 : 0);
+    if (outcome == "Quitte") {
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!mono.isVisible());
+        return;
+    }
+    QVERIFY(barAtRest(menu->menuBar()));
+    // Let the desktop's answers to every window change arrive.
+    QCoreApplication::processEvents();
+    if (outcome == "Apropos") {
+        QVERIFY(fixture.app().debut()->isVisible());
+        QCOMPARE(fixture.app().debut()->windowTitle(), QString("   Auteur"));
+        QVERIFY(!menu->isEnabled());
+    } else if (outcome == "back") {
+        QVERIFY(QTest::qWaitForWindowActive(source));
+        QCOMPARE(QApplication::activeWindow(), source);
+        QCOMPARE(focusName(source), focusBefore);
+    } else if (outcome == "Menu") {
+        QVERIFY(!fixture.app().message()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QCOMPARE(QApplication::activeWindow(), menu);
+    } else {
+        QWidget *opened = fixture.app().window(outcome);
+        QVERIFY(opened->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        QCOMPARE(QApplication::activeWindow(), opened);
+        if (outcome == "Tri")
+            QCOMPARE(opened->windowTitle(), QStringLiteral("Redresseur Non Commandé Triphasé Double Alternance"));
+    }
 }
 
 void KeyboardTest::tabGoesThroughTheButtonsInReadingOrder_data()
@@ -232,6 +391,45 @@ void KeyboardTest::f6GoesFromWindowToWindow()
     QCOMPARE(focusName(&tri), QString("Imprimer"));
     QCOMPARE(tri.state().Reglage, 80.0);
     QCOMPARE(mono.state().Reglage, 90.0);
+}
+
+void KeyboardTest::aMinimizedWindowComesBack_data()
+{
+    QTest::addColumn<QString>("item"); // the entry that opens the window
+    QTest::addColumn<QList<Qt::Key>>("keys"); // typed in the main window
+    using K = QList<Qt::Key>;
+    const K monoEntry{Qt::Key_F10,  Qt::Key_Down, Qt::Key_Right, Qt::Key_Down,
+                      Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,  Qt::Key_Return};
+    QTest::newRow("study, its menu entry") << "MonoToutThyristors" << monoEntry;
+    QTest::newRow("study, F6") << "MonoToutThyristors" << K{Qt::Key_F6};
+    QTest::newRow("information window, its menu entry") << "InformationRedresseur" << K{Qt::Key_F10, Qt::Key_Up, Qt::Key_Return};
+    QTest::newRow("information window, F6") << "InformationRedresseur" << K{Qt::Key_F6};
+}
+
+void KeyboardTest::aMinimizedWindowComesBack()
+{
+    QFETCH(QString, item);
+    QFETCH(QList<Qt::Key>, keys);
+
+    StudyFixture fixture;
+    fixture.app().choose(item);
+    const QString windowName = item.startsWith("Information") ? QString("Message") : fixture.app().windowOfItem(item);
+    QWidget *window = fixture.app().window(windowName);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // The desktop minimizes it; the user goes to the main window.
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(window->isMinimized());
+    Menu *menu = fixture.app().menu();
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+
+    type(keys);
+    QVERIFY(!openPopup());
+    QVERIFY(!(window->windowState() & Qt::WindowMinimized));
+    QVERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::activeWindow(), window);
 }
 
 QTEST_MAIN(KeyboardTest)
