@@ -133,16 +133,16 @@ std::vector<bool> redrawnLater(const std::vector<DrawOp> &ops)
 void DrawingSurface::paint(QPainter &painter, QColor background) const
 {
     m_repaintRequested = false;
-    const QTransform transform = painter.deviceTransform();
-    const qreal scale = transform.m11();
-    const bool pixelPainter = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
-    const bool plainScale = transform.type() <= QTransform::TxScale && transform.m22() == scale && scale >= 1
-                            && scale <= 8 && scale == std::round(scale);
     if (m_smoothLines) {
         painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(m_owner->size()) : QSizeF()), background);
         paintSmooth(painter);
         return;
     }
+    const QTransform transform = painter.deviceTransform();
+    const qreal scale = transform.m11();
+    const bool pixelPainter = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    const bool plainScale = transform.type() <= QTransform::TxScale && transform.m22() == scale && scale >= 1
+                            && scale <= 8 && scale == std::round(scale);
     if (!pixelPainter || !plainScale || !m_owner) {
         painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(m_owner->size()) : QSizeF()), background);
         paintVector(painter);
