@@ -229,6 +229,16 @@ as a vector file, with the calculator's result for 230 V:
       --press BPMoins --press BPMoins --press BPMoins \
       --press BPMoins --press BPMoins --press BPMoins \
       --calc "230;30" --png bridge-x30.png --scale 2 --pdf bridge-x30.pdf
+
+The parallel chopper halfway through its braking, 40 ticks of 100 ms after
+Freinage, as the whole window with its buttons:
+
+  kestrava-export --menu Parallele --press Freinage --ticks 40 \
+      --whole-window --png braking.png
+
+The menu items, their windows and the titles of their studies:
+
+  kestrava-export --list
 )");
 }
 
