@@ -58,8 +58,10 @@ or the frequency. It covers single-phase and three-phase rectifiers, AC
 voltage controllers and a cycloconverter, DC choppers feeding a motor, and
 voltage, current and PWM inverters. Its user interface is in French.
 .
-A calculator gives the mean output voltage for a supply voltage and a
-setting, a study prints on the default printer in one click, and
-kestrava-export saves a study as PNG, SVG or PDF for course notes.]=])
+For a supply voltage and a setting, a calculator gives the output voltage:
+its mean value for the rectifiers and the DC choppers, its RMS value for
+the phase-angle AC voltage controllers. A study prints on the default
+printer in one click, and kestrava-export saves the printed figure of a
+study as PNG, SVG or PDF for course notes.]=])
 
 include(CPack)

@@ -13,9 +13,11 @@ its main window, whose French menu bar opens the studies: single-phase and
 three-phase rectifiers ("Redresseur"), AC voltage controllers ("Gradateur"),
 DC choppers ("Hacheur") and inverters ("Onduleur"). A study window shows the
 schematic of the converter, the oscillograms of its ideal model, a commentary
-that follows the setting and the buttons that change it; "Calcul" computes
-the mean output voltage and the printer button prints the window on the
-default printer. The program reads and writes no file and keeps no settings.
+that follows the setting and the buttons that change it. "Calcul" computes
+the output voltage: its mean value for the rectifiers and the choppers, its
+RMS value for the phase-angle AC voltage controllers. The printer button
+prints the window on the default printer. The program reads and writes no
+file and keeps no settings.
 
 Options:
   -h, --help       display this help and exit

@@ -133,6 +133,11 @@ std::vector<bool> redrawnLater(const std::vector<DrawOp> &ops)
 void DrawingSurface::paint(QPainter &painter, QColor background) const
 {
     m_repaintRequested = false;
+    if (m_smoothLines) {
+        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(m_owner->size()) : QSizeF()), background);
+        paintSmooth(painter);
+        return;
+    }
     const QTransform transform = painter.deviceTransform();
     const qreal scale = transform.m11();
     const bool pixelPainter = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
@@ -191,18 +196,40 @@ void DrawingSurface::paintVector(QPainter &painter) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(m_font);
-    const QFontMetricsF metrics(m_font);
 
     // Cosmetic pens take the painter's fast path. Their width is in device
     // pixels: as wide as one pixel of the window at the painter's scale.
     const qreal scale = painter.deviceTransform().m11();
     const qreal width = scale > 1 ? std::round(scale) : 1.0;
-    const auto pen = [width](Rgb colour) {
-        QPen p(toQColor(colour), width, Qt::SolidLine, Qt::SquareCap);
-        p.setCosmetic(true);
-        return p;
-    };
+    paintOperations(
+        painter,
+        [width](Rgb colour) {
+            QPen p(toQColor(colour), width, Qt::SolidLine, Qt::SquareCap);
+            p.setCosmetic(true);
+            return p;
+        },
+        QPointF(0, 0), false);
+    painter.restore();
+}
+
+void DrawingSurface::paintSmooth(QPainter &painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // A line one window pixel wide through the middle of the pixels the
+    // aliased drawing sets, its ends included: upright and level lines cover
+    // the same pixels as on screen, slanting ones are smooth.
+    paintOperations(
+        painter, [](Rgb colour) { return QPen(toQColor(colour), 1.0, Qt::SolidLine, Qt::SquareCap); },
+        QPointF(0.5, 0.5), true);
+    painter.restore();
+}
+
+void DrawingSurface::paintOperations(QPainter &painter, const std::function<QPen(Rgb)> &pen, QPointF offset,
+                                     bool squarePixels) const
+{
+    painter.setFont(m_font);
+    const QFontMetricsF metrics(m_font);
 
     // Runs of lines of one colour go to the painter in one call.
     std::vector<QLineF> run;
@@ -225,7 +252,7 @@ void DrawingSurface::paintVector(QPainter &painter) const
             if (!run.empty() && !(runColour == op.colour))
                 flush();
             runColour = op.colour;
-            run.emplace_back(op.x1, op.y1, op.x2, op.y2);
+            run.emplace_back(QPointF(op.x1, op.y1) + offset, QPointF(op.x2, op.y2) + offset);
             continue;
         }
         flush();
@@ -233,12 +260,13 @@ void DrawingSurface::paintVector(QPainter &painter) const
         if (op.kind == DrawOp::Kind::Text) {
             painter.setPen(colour);
             painter.drawText(QPointF(op.x1, op.y1 + metrics.ascent()), QString::fromStdString(op.text));
+        } else if (squarePixels) {
+            // A single pixel, or a line without length: one window pixel.
+            painter.fillRect(QRectF(op.x1, op.y1, 1, 1), colour);
         } else {
-            // A single pixel, or a line without length.
             painter.setPen(pen(op.colour));
-            painter.drawPoint(QPointF(op.x1, op.y1));
+            painter.drawPoint(QPointF(op.x1, op.y1) + offset);
         }
     }
     flush();
-    painter.restore();
 }

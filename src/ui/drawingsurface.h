@@ -8,6 +8,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPen>
+
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -27,16 +30,31 @@ public:
     // themselves.
     void paint(QPainter &painter, QColor background) const;
 
+    // Lines and pixels antialiased instead, as wide as one window pixel:
+    // for a figure enlarged beyond the window's pixels, where stair steps
+    // would show beside the smooth text. Off by default; whoever turns it on
+    // for a picture turns it off again, so the window on screen keeps its
+    // look.
+    void setSmoothLines(bool smooth) { m_smoothLines = smooth; }
+    bool smoothLines() const { return m_smoothLines; }
+
 protected:
     void changed() override;
 
 private:
     void paintVector(QPainter &painter) const;
+    void paintSmooth(QPainter &painter) const;
+    // The lines, pixels and texts to the painter, in drawing order; `pen`
+    // gives a line's pen, `offset` moves lines and pixels on the grid, and
+    // `squarePixels` fills a pixel's square instead of drawing a point.
+    void paintOperations(QPainter &painter, const std::function<QPen(Rgb)> &pen, QPointF offset,
+                         bool squarePixels) const;
     void rasterise(QImage &image, int scale, QColor background) const;
 
     QWidget *m_owner;
     QFont m_font;
     mutable bool m_repaintRequested = false;
+    bool m_smoothLines = false;
 
     // The drawing rasterised at some scale, and what it was made from.
     mutable QImage m_cache;

@@ -149,8 +149,8 @@ class ExportTest : public QObject {
 private slots:
     void initTestCase();
 
-    void pngIsTheWindowImageAtTheScale_data();
-    void pngIsTheWindowImageAtTheScale();
+    void wholeWindowPngIsTheWindowImageAtTheScale_data();
+    void wholeWindowPngIsTheWindowImageAtTheScale();
     void opsDumpIsTheWindowsDrawing_data();
     void opsDumpIsTheWindowsDrawing();
     void opsDumpOfTheThyristorBridge();
@@ -184,7 +184,7 @@ void ExportTest::initTestCase()
     m_app->loadWindows();
 }
 
-void ExportTest::pngIsTheWindowImageAtTheScale_data()
+void ExportTest::wholeWindowPngIsTheWindowImageAtTheScale_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("scale");
@@ -208,15 +208,16 @@ void ExportTest::pngIsTheWindowImageAtTheScale_data()
                                           << QSize(629, 381);
 }
 
-void ExportTest::pngIsTheWindowImageAtTheScale()
+void ExportTest::wholeWindowPngIsTheWindowImageAtTheScale()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, scale);
     QFETCH(QSize, size);
 
     QTemporaryDir dir;
+    // The whole window, buttons included, as on screen: today's picture.
     QStringList arguments = steps;
-    arguments << "--png" << "@window.png";
+    arguments << "--whole-window" << "--png" << "@window.png";
     if (!scale.isEmpty())
         arguments << "--scale" << scale;
     const ToolRun run = runTool(arguments, dir.path());
@@ -808,7 +809,7 @@ void ExportTest::helpDocumentsEveryOption()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     for (const char *option : {"--menu", "--window", "--press", "--ticks", "--calc", "--png", "--svg", "--pdf", "--ops",
-                               "--state", "--scale", "--help"})
+                               "--state", "--scale", "--whole-window", "--list", "--help"})
         QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
     QVERIFY(run.out.contains("kestrava-export --menu TriToutThyristors"));
 }

@@ -2,8 +2,8 @@
 # check-package.sh BUILD_DIR SOURCE_DIR VERSION APP_ID
 # Builds the Debian package with CPack into a temporary directory, checks what
 # it holds (files, manual pages, metainfo, desktop entry, dependencies, the
-# programs' versions) and runs lintian on it. The package is unpacked with
-# dpkg-deb, never installed.
+# programs' versions, manual pages that man reads without a warning) and runs
+# lintian on it. The package is unpacked with dpkg-deb, never installed.
 set -eu
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -95,6 +95,16 @@ for program in kestrava kestrava-export; do
 done
 gzip -dc "$root/usr/share/man/man1/kestrava-export.1.gz" | grep -q -- '\\-\\-menu' ||
     fail "kestrava-export(1) does not document --menu"
+
+# Both pages read cleanly: neither troff nor the man macros warn about
+# anything (a line that cannot be adjusted, a bad request...) at the width
+# man uses when it writes to no terminal.
+for program in kestrava kestrava-export; do
+    page="$root/usr/share/man/man1/$program.1.gz"
+    [ -f "$page" ] || continue
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l $program.1.gz failed"
+    [ -z "$warnings" ] || fail "$program(1) gives warnings: $warnings"
+done
 
 # Desktop entry and metainfo as installed.
 desktop-file-validate "$root/usr/share/applications/$appid.desktop" || fail "desktop-file-validate"

@@ -33,10 +33,24 @@ CALCS = ["230;30", "230", "", "100;45;2", "abc;230;0", "1e400;230;60", "50;180",
 TICKS = [1, 5, 20, 40, 60, 120]
 
 
+def whole_window(program):
+    """The option that makes --png the whole window, buttons included, where the
+    program has it: a build whose pictures are the printed page by default
+    still shows every control, and the two builds show the same window."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    help_text = subprocess.run([program, "--help"], capture_output=True, env=env, timeout=60).stdout
+    return ["--whole-window"] if b"--whole-window" in help_text else []
+
+
+WHOLE_WINDOW = {}
+
+
 def run(program, steps, workdir, tag):
     outputs = {k: os.path.join(workdir, f"{tag}.{k}") for k in ("ops", "state", "png")}
-    command = [program] + steps + ["--ops", outputs["ops"], "--state", outputs["state"],
-                                   "--png", outputs["png"]]
+    if program not in WHOLE_WINDOW:
+        WHOLE_WINDOW[program] = whole_window(program)
+    command = [program] + steps + WHOLE_WINDOW[program] + ["--ops", outputs["ops"], "--state", outputs["state"],
+                                                           "--png", outputs["png"]]
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     done = subprocess.run(command, capture_output=True, env=env, timeout=120)
     result = {"status": done.returncode, "stdout": done.stdout, "stderr": done.stderr}
@@ -97,6 +111,8 @@ def main():
     parser.add_argument("new")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = parser.parse_args()
+    for program in (args.old, args.new):
+        WHOLE_WINDOW[program] = whole_window(program)
     with tempfile.TemporaryDirectory() as workdir:
         cases = scenarios(args.old, workdir)
 

@@ -106,6 +106,10 @@ ExportOptions parseArguments(const QStringList &arguments)
             options.steps.append({Step::Ticks, text, ticks});
         } else if (option == "--scale") {
             options.scale = parseScale(value());
+        } else if (option == "--whole-window") {
+            options.wholeWindow = true;
+        } else if (option == "--list") {
+            options.list = true;
         } else {
             bool known = false;
             for (const auto &output : outputOptions) {
@@ -126,6 +130,11 @@ ExportOptions parseArguments(const QStringList &arguments)
         }
     }
 
+    if (options.list) {
+        if (!options.steps.isEmpty() || !options.outputs.isEmpty())
+            usageError("--list takes no steps and no outputs");
+        return options;
+    }
     if (options.steps.isEmpty() && options.outputs.isEmpty())
         usageError("nothing to do: give --menu ITEM and some outputs (see --help)");
     if (!options.outputs.isEmpty() && !windowChosen)
@@ -136,20 +145,21 @@ ExportOptions parseArguments(const QStringList &arguments)
 QString helpText()
 {
     return QStringLiteral(R"(Usage: kestrava-export --menu ITEM [STEP]... [OUTPUT]...
+  or:  kestrava-export --list
 
 Drives the windows of Kestrava without a display and writes what a window
-shows: its picture, its drawing operations and its state. The windows are
-the program's own, created as at start-up; every click runs the program's
-own handler.
+shows: the figure that printing it puts on paper, its drawing operations and
+its state. The windows are the program's own, created as at start-up; every
+click runs the program's own handler.
 
 Steps, carried out in the order given:
   --menu ITEM        Choose the menu item of that name, as the user would:
                      a study (MonoToutThyristors, TriSimpleCommande,
                      Monophase, TrainOnde, Serie, Parallele, Tension, ...) or
-                     an information text (InformationRedresseur, ...).
-                     May come again: the earlier windows stay as they are,
-                     each with its own settings, and the outputs describe
-                     the window of the last --menu or --window.
+                     an information text (InformationRedresseur, ...); --list
+                     names them all. May come again: the earlier windows stay
+                     as they are, each with its own settings, and the outputs
+                     describe the window of the last --menu or --window.
   --window NAME      Bring back the study window of that name (Mono, Tri,
                      Grad, TrainImp, Hach, Ondul), which an earlier --menu
                      has opened, as a click on it does: nothing is set up
@@ -160,49 +170,75 @@ Steps, carried out in the order given:
                      button must be shown and enabled at that moment.
   --ticks N          Deliver N ticks of every running timer at once, without
                      waiting (for instance the chopper's braking timer).
-  --calc "V1;V2;..." Click Calcul and answer its questions in order with the
-                     given texts; an empty text, or no text left, cancels.
-                     Every question (caption, prompt, default text, answer)
-                     and the result, or the cancellation, is printed on
-                     standard output; line breaks of the texts start new
-                     lines marked with "| ".
+  --calc ANSWERS     Click Calcul and answer its questions in order with the
+                     texts of ANSWERS, separated by semicolons ("230;30"); an
+                     empty text, or no text left, cancels. Every question
+                     (caption, prompt, default text, answer) and the result,
+                     or the cancellation, is printed on standard output; line
+                     breaks of the texts start new lines marked with "| ".
 
 Outputs, any combination, describing the window of the last --menu or
 --window:
-  --png FILE         The window's client area as it would be printed.
+  --png FILE         The window as printing puts it on paper: the window's
+                     own print routine hides its buttons (and what else it
+                     leaves off the page) for the picture, then the window is
+                     given back as it was. A study whose Imprimer is hidden
+                     at that moment cannot print: use --whole-window. An
+                     information text, which has no printing, is shown whole.
   --scale S          Scale of the PNG image (default 1, from 0.1 to 10).
+                     Above 1 the lines of the drawing are smoothed.
   --svg FILE         The same picture as vector graphics (SVG).
   --pdf FILE         The same picture on one PDF page the size of the window.
+  --whole-window     The pictures show the whole window as it is on the
+                     screen, buttons included, with its lines as on the
+                     screen at any scale.
   --ops FILE         The drawing operations of the window since its last
-                     clear, in drawing order, one JSON object a line:
-                       {"op":"line","x1":..,"y1":..,"x2":..,"y2":..,"color":"#RRGGBB"}
-                       {"op":"pset","x":..,"y":..,"color":"#RRGGBB"}
-                       {"op":"text","x":..,"y":..,"color":"#RRGGBB","text":".."}
-                     Coordinates are the single-precision values drawn, in
-                     the shortest form that reads back to the same value.
+                     clear, in drawing order, one JSON object a line: "op" is
+                     "line" (with "x1", "y1", "x2", "y2"), "pset" (with "x",
+                     "y") or "text" (with "x", "y", "text"), and "color" is
+                     "#RRGGBB". Coordinates are the single-precision values
+                     drawn, in the shortest form that reads back to the same
+                     value.
   --state FILE       JSON: the window's name and caption, "settings": the
                      simulation slots of that window (each study window
                      keeps its own Reglage, Bond, AnglePixel, OrigineX, ...;
                      Pi and Saisie are the program's), and for every named
                      control of the window its kind, visibility, state and
                      text.
-  --help, -h         Show this text.
-  --version, -V      Show the version of kestrava-export.
 
 Each file is written completely or not at all.
 
-Exit status: 0 on success; 2 when the command line is wrong (unknown option,
-missing or bad value, unknown menu item, window or button); 1 when a step or an
-output could not be carried out (a button hidden or disabled at that moment,
-a file that cannot be written). The reason is given in one line on standard
-error.
+Other options:
+  --list             Print every menu item that opens a window, with the
+                     window it opens and the title of its study, and exit.
+  --help, -h         Show this text.
+  --version, -V      Show the version of kestrava-export.
 
-Example, a figure for course notes: the three-phase thyristor bridge with a
-firing delay of 30 degrees (90 at set-up, six steps of 10 down), as a sharp
-image and as a vector file, with the calculator's result for 230 V:
-  kestrava-export --menu TriToutThyristors --press BPMoins --press BPMoins \
-      --press BPMoins --press BPMoins --press BPMoins --press BPMoins \
+Exit status: 0 on success; 2 when the command line is wrong (unknown option,
+missing or bad value, unknown menu item, window or button: the error names
+the valid ones); 1 when a step or an output could not be carried out (a
+button hidden or disabled at that moment, a file that cannot be written).
+The reason is given in one line on standard error.
+
+Examples:
+A figure for course notes: the three-phase thyristor bridge with a firing
+delay of 30 degrees (90 at set-up, six steps of 10 down), as a sharp image and
+as a vector file, with the calculator's result for 230 V:
+
+  kestrava-export --menu TriToutThyristors \
+      --press BPMoins --press BPMoins --press BPMoins \
+      --press BPMoins --press BPMoins --press BPMoins \
       --calc "230;30" --png bridge-x30.png --scale 2 --pdf bridge-x30.pdf
+
+The parallel chopper halfway through its braking, 40 ticks of 100 ms after
+Freinage, as the whole window with its buttons:
+
+  kestrava-export --menu Parallele --press Freinage --ticks 40 \
+      --whole-window --png braking.png
+
+The menu items, their windows and the titles of their studies:
+
+  kestrava-export --list
 )");
 }
 

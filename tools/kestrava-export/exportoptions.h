@@ -29,6 +29,10 @@ struct ExportOptions {
     QList<Step> steps;
     QList<Output> outputs;
     double scale = 1.0;
+    // The pictures show the whole window as on screen instead of the page.
+    bool wholeWindow = false;
+    // Print the menu items and their studies instead of carrying out steps.
+    bool list = false;
     bool help = false;
     bool version = false;
 };

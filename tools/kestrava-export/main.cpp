@@ -4,6 +4,7 @@
 #include "exporterror.h"
 #include "exportoptions.h"
 #include "outputfiles.h"
+#include "printedpage.h"
 #include "studydriver.h"
 #include "windowdescription.h"
 #include "windowpictures.h"
@@ -13,50 +14,88 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-QByteArray render(const Output &output, QWidget *window, double scale)
+bool isFigure(const Output &output)
 {
-    QByteArray bytes;
+    return output.format == Output::Png || output.format == Output::Svg || output.format == Output::Pdf;
+}
+
+// A picture of the window as it is at this moment; empty when it could not be
+// rendered. Throws nothing: it also runs while the window is being printed.
+QByteArray picture(const Output &output, QWidget *window, double scale, bool wholeWindow)
+{
     switch (output.format) {
     case Output::Png:
-        bytes = pngPicture(window, scale);
-        break;
+        // Enlarged figures get smooth lines; the whole window stays as on screen.
+        return pngPicture(window, scale, !wholeWindow && scale > 1);
     case Output::Svg:
-        bytes = svgPicture(window);
-        break;
+        return svgPicture(window);
     case Output::Pdf:
-        bytes = pdfPicture(window);
-        break;
+        return pdfPicture(window);
     case Output::Ops:
-        if (auto *toolWindow = qobject_cast<ToolWindow *>(window))
-            return drawingOperations(toolWindow->surface());
-        throw ExportError{ExportError::Runtime,
-                          QString("window %1 has no drawing surface for '%2'").arg(window->objectName(), output.path)};
     case Output::State:
-        return windowState(window);
+        break;
     }
-    if (bytes.isEmpty())
-        throw ExportError{ExportError::Runtime, QString("could not render the picture for '%1'").arg(output.path)};
-    return bytes;
+    return {};
+}
+
+QByteArray description(const Output &output, QWidget *window)
+{
+    if (output.format == Output::State)
+        return windowState(window);
+    if (auto *toolWindow = qobject_cast<ToolWindow *>(window))
+        return drawingOperations(toolWindow->surface());
+    throw ExportError{ExportError::Runtime,
+                      QString("window %1 has no drawing surface for '%2'").arg(window->objectName(), output.path)};
+}
+
+// Every output's bytes, in the order of the outputs. The figures show the
+// window as printed, all from one press of Imprimer, unless the whole window
+// is asked for; the descriptions are of the window as it is, after the figures
+// have given it back.
+QList<QByteArray> renderOutputs(const ExportOptions &options, QWidget *window)
+{
+    QList<QByteArray> contents(options.outputs.size());
+    const auto renderFigures = [&](QWidget *page) {
+        for (qsizetype i = 0; i < options.outputs.size(); ++i)
+            if (isFigure(options.outputs.at(i)))
+                contents[i] = picture(options.outputs.at(i), page, options.scale, options.wholeWindow);
+    };
+    if (std::any_of(options.outputs.begin(), options.outputs.end(), isFigure)) {
+        if (options.wholeWindow)
+            renderFigures(window);
+        else
+            capturePrintedPage(window, renderFigures);
+    }
+    for (qsizetype i = 0; i < options.outputs.size(); ++i) {
+        const Output &output = options.outputs.at(i);
+        if (!isFigure(output))
+            contents[i] = description(output, window);
+        else if (contents.at(i).isEmpty())
+            throw ExportError{ExportError::Runtime, QString("could not render the picture for '%1'").arg(output.path)};
+    }
+    return contents;
 }
 
 int run(const ExportOptions &options)
 {
     QTextStream transcript(stdout);
     StudyDriver driver(transcript);
+    if (options.list) {
+        transcript << driver.menuListing();
+        return 0;
+    }
     driver.check(options.steps);
     OutputFiles files(options.outputs);
 
     for (const Step &step : options.steps)
         driver.run(step);
 
-    QList<QByteArray> contents;
-    for (const Output &output : options.outputs)
-        contents.append(render(output, driver.currentWindow(), options.scale));
-    files.commit(contents);
+    files.commit(renderOutputs(options, driver.currentWindow()));
     return 0;
 }
 

@@ -13,13 +13,37 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QString quoted(const QString &text) { return "'" + text + "'"; }
+
+// A list of names for an error message: "A, B and C".
+QString names(const QStringList &list)
+{
+    if (list.size() < 2)
+        return list.join(QString());
+    return list.mid(0, list.size() - 1).join(", ") + " and " + list.last();
+}
+
+// The menu items under a menu bar or a menu, depth first, in their order.
+void collectItems(const QList<QAction *> &actions, QList<QAction *> &items)
+{
+    for (QAction *action : actions) {
+        if (action->isSeparator())
+            continue;
+        if (QMenu *submenu = action->menu())
+            collectItems(submenu->actions(), items);
+        else
+            items.append(action);
+    }
+}
 
 // Lets the windows settle after a step (layout, polish), without running
 // timers: ticks only come from --ticks.
@@ -60,6 +84,26 @@ QWidget *StudyDriver::windowOfItem(const QString &item) const
     return window.isEmpty() ? nullptr : m_app->window(window);
 }
 
+QStringList StudyDriver::windowItems() const
+{
+    QList<QAction *> actions;
+    collectItems(m_app->menu()->menuBar()->actions(), actions);
+    QStringList items;
+    for (const QAction *action : actions)
+        if (windowOfItem(action->objectName()))
+            items.append(action->objectName());
+    return items;
+}
+
+QStringList StudyDriver::studyWindowNames()
+{
+    QStringList windows;
+    for (const StudyEntry &entry : studyRegistry().entries())
+        if (!windows.contains(entry.window))
+            windows.append(entry.window);
+    return windows;
+}
+
 QWidget *StudyDriver::requireWindow(const QString &item) const
 {
     if (QWidget *window = windowOfItem(item))
@@ -70,6 +114,7 @@ QWidget *StudyDriver::requireWindow(const QString &item) const
         message = QString("menu item %1 is a submenu, not a study").arg(quoted(item));
     else if (action)
         message = QString("menu item %1 opens no study window").arg(quoted(item));
+    message += QString("; the items that open a window are %1 (see --list)").arg(names(windowItems()));
     throw ExportError{ExportError::Usage, message};
 }
 
@@ -78,9 +123,43 @@ QPushButton *StudyDriver::findButton(QWidget *window, const QString &name)
     return window->findChild<QPushButton *>(name);
 }
 
+void StudyDriver::unknownButton(QWidget *window, const QString &name)
+{
+    QStringList buttons;
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        if (!button->objectName().isEmpty() && !button->objectName().startsWith("qt_")
+            && !buttons.contains(button->objectName()))
+            buttons.append(button->objectName());
+    const QString which = buttons.isEmpty() ? QStringLiteral("it has no buttons")
+                                            : QString("its buttons are %1").arg(names(buttons));
+    throw ExportError{ExportError::Usage,
+                      QString("unknown button %1 in window %2; %3").arg(quoted(name), window->objectName(), which)};
+}
+
 QWidget *StudyDriver::studyWindow(const QString &name) const
 {
     return studyRegistry().window(name) ? m_app->window(name) : nullptr;
+}
+
+QString StudyDriver::menuListing()
+{
+    const QStringList items = windowItems();
+    qsizetype itemWidth = 0;
+    qsizetype windowWidth = 0;
+    for (const QString &item : items) {
+        itemWidth = std::max(itemWidth, item.size());
+        windowWidth = std::max(windowWidth, windowOfItem(item)->objectName().size());
+    }
+    QString listing;
+    for (const QString &item : items) {
+        chooseItem(item);
+        settle();
+        listing += QString("%1  %2  %3\n")
+                       .arg(item, -int(itemWidth))
+                       .arg(m_current->objectName(), -int(windowWidth))
+                       .arg(m_current->windowTitle());
+    }
+    return listing;
 }
 
 void StudyDriver::check(const QList<Step> &steps) const
@@ -96,9 +175,9 @@ void StudyDriver::check(const QList<Step> &steps) const
         if (step.kind == Step::Window) {
             QWidget *named = studyWindow(step.value);
             if (!named)
-                throw ExportError{ExportError::Usage, QString("unknown study window %1 for --window (Mono, Tri, "
-                                                              "Grad, TrainImp, Hach or Ondul)")
-                                                          .arg(quoted(step.value))};
+                throw ExportError{ExportError::Usage, QString("unknown study window %1 for --window; the study "
+                                                              "windows are %2")
+                                                          .arg(quoted(step.value), names(studyWindowNames()))};
             if (!opened.contains(named))
                 throw ExportError{ExportError::Usage,
                                   QString("--window %1: no --menu before it has opened that window")
@@ -110,8 +189,7 @@ void StudyDriver::check(const QList<Step> &steps) const
             continue;
         const QString button = step.kind == Step::Press ? step.value : QStringLiteral("Calcul");
         if (window && !findButton(window, button))
-            throw ExportError{ExportError::Usage,
-                              QString("unknown button %1 in window %2").arg(quoted(button), window->objectName())};
+            unknownButton(window, button);
     }
 }
 
@@ -156,10 +234,12 @@ void StudyDriver::returnTo(const QString &name)
 
 void StudyDriver::press(const QString &name)
 {
-    QPushButton *button = m_current ? findButton(m_current, name) : nullptr;
-    const QString window = m_current ? m_current->objectName() : QStringLiteral("(none)");
+    if (!m_current)
+        throw ExportError{ExportError::Usage, QString("--press %1: no window is open").arg(quoted(name))};
+    QPushButton *button = findButton(m_current, name);
+    const QString window = m_current->objectName();
     if (!button)
-        throw ExportError{ExportError::Usage, QString("unknown button %1 in window %2").arg(quoted(name), window)};
+        unknownButton(m_current, name);
     if (!button->isVisibleTo(m_current))
         throw ExportError{ExportError::Runtime,
                           QString("button %1 of window %2 is hidden at this step").arg(quoted(name), window)};

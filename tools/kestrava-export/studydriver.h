@@ -31,12 +31,23 @@ public:
     // The window of the last menu item chosen.
     QWidget *currentWindow() const { return m_current; }
 
+    // Every menu item that opens a window, in the menu's order, one a line:
+    // the item, the window it opens and the title the window shows for it.
+    // Chooses every item to read its title.
+    QString menuListing();
+
 private:
     // The window a menu item shows, or nullptr if it is not a study or an
     // information text.
     QWidget *windowOfItem(const QString &item) const;
     QWidget *requireWindow(const QString &item) const;
     static QPushButton *findButton(QWidget *window, const QString &name);
+    [[noreturn]] static void unknownButton(QWidget *window, const QString &name);
+
+    // The menu items --menu takes, in the menu's order.
+    QStringList windowItems() const;
+    // The study windows --window takes, in the order of their first item.
+    static QStringList studyWindowNames();
 
     // The study window of that name, or nullptr.
     QWidget *studyWindow(const QString &name) const;

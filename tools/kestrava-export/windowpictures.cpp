@@ -1,6 +1,7 @@
 #include "windowpictures.h"
 
 #include "ui/printing.h"
+#include "ui/toolwindow.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -30,10 +31,35 @@ bool paintWindow(QPainter &painter, QWidget *window)
     return painter.end();
 }
 
+// Smooth lines for one picture; the window's own look comes back after it.
+class SmoothLinesFor {
+public:
+    SmoothLinesFor(QWidget *window, bool smooth)
+        : m_window(qobject_cast<ToolWindow *>(window))
+    {
+        if (m_window) {
+            m_was = m_window->surface().smoothLines();
+            m_window->surface().setSmoothLines(smooth);
+        }
+    }
+    ~SmoothLinesFor()
+    {
+        if (m_window)
+            m_window->surface().setSmoothLines(m_was);
+    }
+    SmoothLinesFor(const SmoothLinesFor &) = delete;
+    SmoothLinesFor &operator=(const SmoothLinesFor &) = delete;
+
+private:
+    ToolWindow *m_window;
+    bool m_was = false;
+};
+
 } // namespace
 
-QByteArray pngPicture(QWidget *window, double scale)
+QByteArray pngPicture(QWidget *window, double scale, bool smoothLines)
 {
+    const SmoothLinesFor lines(window, smoothLines);
     const QImage image = windowImage(window, scale);
     QByteArray bytes;
     QBuffer buffer(&bytes);
