@@ -232,7 +232,7 @@ void KeyboardTest::f10GivesTheKeyboardToTheMenuBar()
 
     StudyFixture fixture;
     Menu *menu = fixture.app().menu();
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(QTest::qWaitForWindowActive(&mono));
     type({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
     QCOMPARE(focusName(&mono), QString("BPPlus"));
@@ -268,7 +268,7 @@ void KeyboardTest::f10GivesTheKeyboardToTheMenuBar()
     QVERIFY(!openPopup());
     QCOMPARE(pressed, QStringList());
     QCOMPARE(mono.state().Reglage, 90.0);
-    QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 90°"));
+    QCOMPARE(boxText(mono, "TextAngle"), QStringLiteral("x = 90°"));
     QCOMPARE(finished.count(), outcome == "Quitte" ? 1 : 0);
     if (outcome == "Quitte") {
         QVERIFY(!menu->isVisible());

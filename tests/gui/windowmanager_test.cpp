@@ -7,7 +7,7 @@
 #include "studyfixture.h"
 
 #include "app/menu.h"
-#include "rectifiers/desktop/mono.h"
+#include "ui/studyface.h"
 #include "ui/message.h"
 
 #include <QAbstractButton>
@@ -76,7 +76,7 @@ void WindowManagerTest::f10FromAStudy()
     const bool quits = outcome == "Quitte";
 
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(QTest::qWaitForWindowActive(&mono));
     mono.findChild<QWidget *>("BPPlus")->setFocus();
     QStringList pressed;
