@@ -1,11 +1,14 @@
 // Every family of studies, registered in one place.
 #include "catalogue.h"
 
+#include "choppers/choppercatalogue.h"
+
 namespace {
 
 Catalogue buildCatalogue()
 {
     Catalogue catalogue;
+    addChopperStudies(catalogue);
     return catalogue;
 }
 

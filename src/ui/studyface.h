@@ -49,6 +49,8 @@ public:
 
 private:
     QWidget *widget(const std::string &control) const;
+    // Puts Imprimer among the window's controls where the table lists it.
+    void stackImprimerInPlace(const WindowLayout &layout);
 
     std::unique_ptr<Study> m_study;
     QTimer *m_timer = nullptr;
