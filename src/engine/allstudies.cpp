@@ -2,6 +2,7 @@
 #include "catalogue.h"
 
 #include "choppers/choppercatalogue.h"
+#include "inverters/invertercatalogue.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ Catalogue buildCatalogue()
 {
     Catalogue catalogue;
     addChopperStudies(catalogue);
+    addInverterStudies(catalogue);
     return catalogue;
 }
 
