@@ -288,7 +288,8 @@ void HachTest::parallelSetUpDrawsNothingAndKeepsItsSettings()
     QCOMPARE(hach.caption(), Parallele);
     QVERIFY(hach.surface().operations().empty());
     QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), QStringLiteral("Le moteur tourne."));
-    QCOMPARE(hach.control<DisplayBox>("TextValeur")->text(), QStringLiteral("Uc(moy) =  E (1-a)\r\na : rapport cyclique"));
+    QCOMPARE(hach.control<DisplayBox>("TextValeur")->text(),
+             QStringLiteral("Uc(moy) =  E (1-a)\r\na : rapport cyclique"));
     QCOMPARE(visibleSchematics(hach), QStringList{"ImageParallele"});
     QCOMPARE(hach.state().Reglage, 56.0);
     QCOMPARE(hach.state().Bond, 6);

@@ -36,14 +36,19 @@ private slots:
 };
 
 namespace {
+// The study titles, read when used: the engine sets its strings up at start,
+// perhaps after this file's own.
+QString voltageInverter() { return QString::fromStdString(OndulStudy::VoltageInverter); }
+QString currentInverter() { return QString::fromStdString(OndulStudy::CurrentInverter); }
+
 // What Commentaire draws for the window's study and the given settings.
 std::vector<DrawOp> drawingFor(const QString &caption, SharedState state)
 {
     RecordingCanvas canvas;
-    if (caption == QString::fromStdString(OndulStudy::VoltageInverter)) {
+    if (caption == voltageInverter()) {
         OndulDrawing::VoltageLabels(canvas);
         OndulDrawing::GrapheTension(canvas, state);
-    } else if (caption == QString::fromStdString(OndulStudy::CurrentInverter)) {
+    } else if (caption == currentInverter()) {
         OndulDrawing::CurrentLabels(canvas);
         OndulDrawing::GrapheCourant(canvas, state);
     } else {
@@ -114,14 +119,15 @@ void OndulTest::controlsAtTheirPlaces()
     QCOMPARE(ondul.control<QGroupBox>("FrameCouple")->title(), QStringLiteral("Réglage du couple"));
     QCOMPARE(ondul.control<QPushButton>("Sens")->text(), QStringLiteral("Sens"));
     QCOMPARE(ondul.control<QPushButton>("Sens")->toolTip(), QStringLiteral("Inversion du sens de rotation du moteur"));
-    QCOMPARE(ondul.control<QGroupBox>("FrameVitesse")->toolTip(), QStringLiteral("Réglage de la vitesse de rotation du moteur"));
+    QCOMPARE(ondul.control<QGroupBox>("FrameVitesse")->toolTip(),
+             QStringLiteral("Réglage de la vitesse de rotation du moteur"));
     QCOMPARE(ondul.control<QGroupBox>("FrameCouple")->toolTip(), QStringLiteral("Réglage du couple du moteur"));
     // The torque frame lies over the schematic; no control covers the buttons.
     auto *frame1 = ondul.findChild<QWidget *>("Frame1");
     QVERIFY(frame1->children().indexOf(ondul.control<QGroupBox>("FrameCouple"))
             > frame1->children().indexOf(ondul.control("ImageOndCourant")));
-    for (QWidget *control : {static_cast<QWidget *>(ondul.imprimer()), static_cast<QWidget *>(ondul.control<QPushButton>("Sens")),
-                             static_cast<QWidget *>(ondul.control<QGroupBox>("FrameVitesse"))})
+    for (QWidget *control : {static_cast<QWidget *>(ondul.imprimer()), ondul.control("Sens"),
+                             ondul.control("FrameVitesse")})
         QCOMPARE(controlsCovering(ondul, control), QStringList());
 }
 
@@ -248,7 +254,7 @@ void OndulTest::torqueButtonsClampAndLeaveTheFocus()
     QVERIFY(StudyFixture::click(ondul, "BPPlusCouple", 7));
     QCOMPARE(ondul.state().AmplitudeCourant, 50);
     QCOMPARE(ondul.control<DisplayBox>("TextCouple")->text(), QStringLiteral("100%"));
-    QVERIFY(ondul.surface().operations() == drawingFor(QString::fromStdString(OndulStudy::CurrentInverter), ondul.state()));
+    QVERIFY(ondul.surface().operations() == drawingFor(currentInverter(), ondul.state()));
     QVERIFY(StudyFixture::click(ondul, "BPMoinsCouple", 12));
     QCOMPARE(ondul.state().AmplitudeCourant, 5);
     QCOMPARE(ondul.control<DisplayBox>("TextCouple")->text(), QStringLiteral("10%"));
@@ -257,7 +263,7 @@ void OndulTest::torqueButtonsClampAndLeaveTheFocus()
     // The torque moves neither the speed nor the voltage.
     QCOMPARE(ondul.state().Reglage, 50.0);
     QCOMPARE(ondul.control<DisplayBox>("TextVitesse")->text(), QStringLiteral("50%"));
-    QVERIFY(ondul.surface().operations() == drawingFor(QString::fromStdString(OndulStudy::CurrentInverter), ondul.state()));
+    QVERIFY(ondul.surface().operations() == drawingFor(currentInverter(), ondul.state()));
 
     // The focus stays where it is.
     ondul.control<QPushButton>("Sens")->setFocus();

@@ -39,7 +39,10 @@ struct OpenedOndul {
     void open(const std::string &item) { studyCatalogue().entry(item)->open(study); }
     bool shown(const std::string &control) const { return study.window().shownInWindow(control); }
     const std::string &text(const std::string &control) const { return study.window().text(control); }
-    bool drawsItsSettings() { return face.recording().operations() == drawingFor(study.window().caption(), study.state()); }
+    bool drawsItsSettings()
+    {
+        return face.recording().operations() == drawingFor(study.window().caption(), study.state());
+    }
     void press(const std::string &button, int times)
     {
         for (int i = 0; i < times; ++i)
