@@ -6,20 +6,6 @@
 #include "core/rounding.h"
 #include "engine/numberformat.h"
 
-const std::string HachStudy::SeriesChopper = "Hacheur série (dévolteur)";
-const std::string HachStudy::ParallelChopper = "Hacheur parallèle (survolteur)";
-const std::string HachStudy::ReversibleChopper = "Hacheur réversible";
-const std::string HachStudy::CalculCaption = "Calcul de la valeur moyenne de la tension Uc";
-const std::string HachStudy::ResultHeading = "Valeur moyenne de la tension Uc :";
-
-const std::string HachStudy::SeriesCommentary =
-    "On suppose que la valeur moyenne du courant   ic  est constante (cas du fonctionnement à couple constant).";
-const std::string HachStudy::BrakingCommentary =
-    std::string("Le moteur ralentit.") + "\r\n" + "\r\n"
-    + "On suppose que la valeur moyenne du courant   im  est constante (cas du freinage à couple constant).";
-const std::string HachStudy::TurningCommentary = "Le moteur tourne.";
-const std::string HachStudy::StoppedCommentary = "Le moteur est arrêté.";
-
 namespace {
 
 const char *const Schematics[] = {"ImageSerie", "ImageParallele", "ImageReversible"};

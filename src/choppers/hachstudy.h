@@ -18,17 +18,21 @@ class HachStudy : public Study {
 public:
     static constexpr const char *WindowName = "Hach";
 
-    static const std::string SeriesChopper;
-    static const std::string ParallelChopper;
-    static const std::string ReversibleChopper;
-    static const std::string CalculCaption;
-    static const std::string ResultHeading;
+    // The study titles, which the caption shows, and the calculator's texts.
+    static constexpr const char *SeriesChopper = "Hacheur série (dévolteur)";
+    static constexpr const char *ParallelChopper = "Hacheur parallèle (survolteur)";
+    static constexpr const char *ReversibleChopper = "Hacheur réversible";
+    static constexpr const char *CalculCaption = "Calcul de la valeur moyenne de la tension Uc";
+    static constexpr const char *ResultHeading = "Valeur moyenne de la tension Uc :";
 
     // The commentaries, as the window writes them.
-    static const std::string SeriesCommentary;
-    static const std::string BrakingCommentary;
-    static const std::string TurningCommentary;
-    static const std::string StoppedCommentary;
+    static constexpr const char *SeriesCommentary =
+        "On suppose que la valeur moyenne du courant   ic  est constante (cas du fonctionnement à couple constant).";
+    static constexpr const char *BrakingCommentary =
+        "Le moteur ralentit.\r\n\r\nOn suppose que la valeur moyenne du courant   im  est constante (cas du "
+        "freinage à couple constant).";
+    static constexpr const char *TurningCommentary = "Le moteur tourne.";
+    static constexpr const char *StoppedCommentary = "Le moteur est arrêté.";
     static std::string reversibleCommentary(double reglage);
 
     HachStudy();

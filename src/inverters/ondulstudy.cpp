@@ -6,10 +6,6 @@
 #include "core/colour.h"
 #include "engine/numberformat.h"
 
-const std::string OndulStudy::VoltageInverter = "Onduleur de tension";
-const std::string OndulStudy::CurrentInverter = "Onduleur de courant";
-const std::string OndulStudy::PwmInverter = "Onduleur à modulation de largeur d'impulsion";
-
 namespace {
 
 const char *const Schematics[] = {"ImageOndTension", "ImageOndCourant", "ImageOndMLI"};
@@ -53,7 +49,7 @@ void OndulStudy::openStudy(const StudySetUp &setUp)
     for (const char *schematic : Schematics)
         if (std::string(schematic) != setUp.schematic)
             setVisible(schematic, false);
-    setCaption(*setUp.caption);
+    setCaption(setUp.caption);
 
     SharedState &ep = state();
     if (setUp.currentAmplitude)
@@ -75,9 +71,9 @@ void OndulStudy::openStudy(const StudySetUp &setUp)
     showStudy(true);
 }
 
-void OndulStudy::openVoltageInverter() { openStudy({&VoltageInverter, "ImageOndTension", true, false, false}); }
-void OndulStudy::openCurrentInverter() { openStudy({&CurrentInverter, "ImageOndCourant", true, true, true}); }
-void OndulStudy::openPwmInverter() { openStudy({&PwmInverter, "ImageOndMLI", false, false, false}); }
+void OndulStudy::openVoltageInverter() { openStudy({VoltageInverter, "ImageOndTension", true, false, false}); }
+void OndulStudy::openCurrentInverter() { openStudy({CurrentInverter, "ImageOndCourant", true, true, true}); }
+void OndulStudy::openPwmInverter() { openStudy({PwmInverter, "ImageOndMLI", false, false, false}); }
 
 void OndulStudy::changeSpeed(int step)
 {

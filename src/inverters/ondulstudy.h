@@ -17,9 +17,10 @@ class OndulStudy : public Study {
 public:
     static constexpr const char *WindowName = "Ondul";
 
-    static const std::string VoltageInverter;
-    static const std::string CurrentInverter;
-    static const std::string PwmInverter;
+    // The study titles, which the caption shows.
+    static constexpr const char *VoltageInverter = "Onduleur de tension";
+    static constexpr const char *CurrentInverter = "Onduleur de courant";
+    static constexpr const char *PwmInverter = "Onduleur à modulation de largeur d'impulsion";
 
     OndulStudy();
 
@@ -33,7 +34,7 @@ public:
 
 private:
     struct StudySetUp {
-        const std::string *caption;
+        const char *caption;
         const char *schematic;
         bool sensVisible;
         bool torqueVisible;

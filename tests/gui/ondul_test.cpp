@@ -36,19 +36,17 @@ private slots:
 };
 
 namespace {
-// The study titles, read when used: the engine sets its strings up at start,
-// perhaps after this file's own.
-QString voltageInverter() { return QString::fromStdString(OndulStudy::VoltageInverter); }
-QString currentInverter() { return QString::fromStdString(OndulStudy::CurrentInverter); }
+const QString VoltageInverter = QString::fromUtf8(OndulStudy::VoltageInverter);
+const QString CurrentInverter = QString::fromUtf8(OndulStudy::CurrentInverter);
 
 // What Commentaire draws for the window's study and the given settings.
 std::vector<DrawOp> drawingFor(const QString &caption, SharedState state)
 {
     RecordingCanvas canvas;
-    if (caption == voltageInverter()) {
+    if (caption == VoltageInverter) {
         OndulDrawing::VoltageLabels(canvas);
         OndulDrawing::GrapheTension(canvas, state);
-    } else if (caption == currentInverter()) {
+    } else if (caption == CurrentInverter) {
         OndulDrawing::CurrentLabels(canvas);
         OndulDrawing::GrapheCourant(canvas, state);
     } else {
@@ -254,7 +252,7 @@ void OndulTest::torqueButtonsClampAndLeaveTheFocus()
     QVERIFY(StudyFixture::click(ondul, "BPPlusCouple", 7));
     QCOMPARE(ondul.state().AmplitudeCourant, 50);
     QCOMPARE(ondul.control<DisplayBox>("TextCouple")->text(), QStringLiteral("100%"));
-    QVERIFY(ondul.surface().operations() == drawingFor(currentInverter(), ondul.state()));
+    QVERIFY(ondul.surface().operations() == drawingFor(CurrentInverter, ondul.state()));
     QVERIFY(StudyFixture::click(ondul, "BPMoinsCouple", 12));
     QCOMPARE(ondul.state().AmplitudeCourant, 5);
     QCOMPARE(ondul.control<DisplayBox>("TextCouple")->text(), QStringLiteral("10%"));
@@ -263,7 +261,7 @@ void OndulTest::torqueButtonsClampAndLeaveTheFocus()
     // The torque moves neither the speed nor the voltage.
     QCOMPARE(ondul.state().Reglage, 50.0);
     QCOMPARE(ondul.control<DisplayBox>("TextVitesse")->text(), QStringLiteral("50%"));
-    QVERIFY(ondul.surface().operations() == drawingFor(currentInverter(), ondul.state()));
+    QVERIFY(ondul.surface().operations() == drawingFor(CurrentInverter, ondul.state()));
 
     // The focus stays where it is.
     ondul.control<QPushButton>("Sens")->setFocus();

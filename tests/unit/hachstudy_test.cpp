@@ -117,7 +117,7 @@ void HachStudyTest::setUps_data()
                             << QStringList{"ImageSerie", "FrameBond", "FrameRetard", "BPMoins", "BPPlus", "Imprimer",
                                            "Calcul"}
                             << "a = 0,5" << "0,05" << QStringLiteral("Uc(moy) = a  ×  E\r\na : rapport cyclique")
-                            << QString::fromStdString(HachStudy::SeriesCommentary) << "Imprimer";
+                            << QString::fromUtf8(HachStudy::SeriesCommentary) << "Imprimer";
     QTest::newRow("reversible") << "Reversible" << QStringLiteral("Hacheur réversible")
                                 << QStringList{"ImageReversible", "FrameBond", "FrameRetard", "BPMoins", "BPPlus",
                                                "Imprimer", "Calcul"}
