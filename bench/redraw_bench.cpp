@@ -3,7 +3,6 @@
 // the chopper's braking sequence.
 #include "app/kestrava.h"
 #include "app/menu.h"
-#include "choppers/desktop/hach.h"
 #include "core/sharedstate.h"
 #include "rectifiers/tristudy.h"
 #include "ui/studyface.h"
@@ -62,7 +61,7 @@ void chopperRedraw(benchmark::State &state, const char *item)
 {
     Kestrava &app = program();
     app.menu()->item(item)->trigger();
-    auto *hach = qobject_cast<Hach *>(app.window("Hach"));
+    auto *hach = qobject_cast<StudyFace *>(app.window("Hach"));
     hach->state().Reglage = 50;
     QImage image(hach->size(), QImage::Format_RGB32);
     for (auto _ : state) {
@@ -79,16 +78,16 @@ void brakingTick(benchmark::State &state)
 {
     Kestrava &app = program();
     app.menu()->item("Parallele")->trigger();
-    auto *hach = qobject_cast<Hach *>(app.window("Hach"));
-    hach->Freinage_Click();
+    auto *hach = qobject_cast<StudyFace *>(app.window("Hach"));
+    hach->study().press("Freinage");
     QImage image(hach->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         hach->state().Reglage = 50;
-        hach->Timer1_Timer();
+        hach->study().tick();
         paintInto(image, hach);
     }
     state.counters["operations"] = static_cast<double>(hach->surface().operations().size());
-    hach->timer1()->stop();
+    hach->timer()->stop();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "catalogue.h"
 
 #include "rectifiers/rectifiercatalogue.h"
+#include "choppers/choppercatalogue.h"
+#include "inverters/invertercatalogue.h"
 
 namespace {
 
@@ -9,6 +11,8 @@ Catalogue buildCatalogue()
 {
     Catalogue catalogue;
     addRectifierStudies(catalogue);
+    addChopperStudies(catalogue);
+    addInverterStudies(catalogue);
     return catalogue;
 }
 

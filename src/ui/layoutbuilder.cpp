@@ -80,8 +80,18 @@ QWidget *makeControl(QWidget *parent, const ControlSpec &spec, WindowStyle style
         }
         return button;
     }
-    case ControlKind::Frame:
-        return makeFrame(parent, name, text, geometry);
+    case ControlKind::Frame: {
+        QGroupBox *frame = makeFrame(parent, name, text, geometry);
+        if (spec.background) {
+            // A frame with a background of its own is opaque: it hides what
+            // lies under it (a frame placed over a picture).
+            QPalette p = frame->palette();
+            p.setColor(QPalette::Window, toQColor(*spec.background));
+            frame->setPalette(p);
+            frame->setAutoFillBackground(true);
+        }
+        return frame;
+    }
     case ControlKind::DisplayFrame:
         return makeDisplayFrame(parent, name, geometry);
     case ControlKind::DisplayBox: {

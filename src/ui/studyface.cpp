@@ -30,6 +30,7 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
     stackImprimerAsListed(layout);
     if (!layout.caption.empty())
         setCaption(LayoutBuilder::fromUtf8(layout.caption));
+    stackImprimerInPlace(layout);
 
     // The window's timer where its table has one (the chopper's Timer1),
     // else one of the face's own that no tool lists.
@@ -49,6 +50,26 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
     }
     m_study->setFace(this);
     setDecimalSeparatorSource([] { return QLocale().decimalPoint().toStdString(); });
+}
+
+void StudyFace::stackImprimerInPlace(const WindowLayout &layout)
+{
+    // Imprimer was made first; it goes under the next control of the window
+    // that the table lists after it, or above them all when it is the last.
+    bool listed = false;
+    for (const ControlSpec &spec : layout.controls) {
+        if (spec.name == "Imprimer") {
+            listed = true;
+            continue;
+        }
+        if (!listed || !spec.parent.empty() || spec.kind == ControlKind::Timer)
+            continue;
+        if (auto *next = findChild<QWidget *>(LayoutBuilder::fromUtf8(spec.name), Qt::FindDirectChildrenOnly))
+            imprimer()->stackUnder(next);
+        return;
+    }
+    if (listed)
+        imprimer()->raise();
 }
 
 StudyFace::~StudyFace()

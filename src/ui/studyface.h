@@ -51,6 +51,8 @@ private:
     // Puts Imprimer at its place in the stacking order of the table.
     void stackImprimerAsListed(const WindowLayout &layout);
     QWidget *widget(const std::string &control) const;
+    // Puts Imprimer among the window's controls where the table lists it.
+    void stackImprimerInPlace(const WindowLayout &layout);
 
     std::unique_ptr<Study> m_study;
     QTimer *m_timer = nullptr;

@@ -6,13 +6,13 @@
 #include "windowreading.h"
 #include "scriptedasker.h"
 
-#include "choppers/desktop/hach.h"
 #include "choppers/hachdrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
 #include "ui/studyface.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
+#include "ui/studyface.h"
 #include "ui/valeur.h"
 
 #include <QApplication>
@@ -112,7 +112,7 @@ std::vector<DrawOp> stoppedMotor()
 
 
 // Every named control that would be on screen, with its text when it has one.
-QStringList controlsShown(Hach &hach)
+QStringList controlsShown(StudyFace &hach)
 {
     QStringList out;
     for (QWidget *w : hach.findChildren<QWidget *>()) {
@@ -126,15 +126,15 @@ QStringList controlsShown(Hach &hach)
     return out;
 }
 
-bool shown(Hach &hach, const char *name)
+bool shown(StudyFace &hach, const char *name)
 {
     auto *w = hach.findChild<QWidget *>(name);
     return w && w->isVisibleTo(&hach);
 }
 
-Hach &startBraking(StudyFixture &fixture)
+StudyFace &startBraking(StudyFixture &fixture)
 {
-    Hach &hach = fixture.open<Hach>("Parallele");
+    StudyFace &hach = fixture.open<StudyFace>("Parallele");
     StudyFixture::click(hach, "Freinage");
     return hach;
 }
@@ -177,7 +177,7 @@ private slots:
 void HachTest::controlsInTheirPlaces()
 {
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>("Serie");
+    StudyFace &hach = fixture.open<StudyFace>("Serie");
     struct Place {
         const char *name;
         QRect geometry; // in the window
@@ -201,11 +201,11 @@ void HachTest::controlsInTheirPlaces()
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 100);
     QVERIFY(!timer->isActive());
-    QCOMPARE(hach.freinage()->toolTip(), QStringLiteral("Mise en service du hacheur"));
-    QCOMPARE(hach.recommencer()->toolTip(), QStringLiteral("Recommencer le cycle de freinage"));
-    QCOMPARE(hach.frameRetard()->title(), QStringLiteral("Rapport cyclique"));
-    QCOMPARE(hach.frameBond()->title(), QStringLiteral("Bonds de : "));
-    for (QWidget *button : {static_cast<QWidget *>(hach.imprimer()), static_cast<QWidget *>(hach.calcul())})
+    QCOMPARE(hach.control<QPushButton>("Freinage")->toolTip(), QStringLiteral("Mise en service du hacheur"));
+    QCOMPARE(hach.control<QPushButton>("Recommencer")->toolTip(), QStringLiteral("Recommencer le cycle de freinage"));
+    QCOMPARE(hach.control<QGroupBox>("FrameRetard")->title(), QStringLiteral("Rapport cyclique"));
+    QCOMPARE(hach.control<QGroupBox>("FrameBond")->title(), QStringLiteral("Bonds de : "));
+    for (QWidget *button : {static_cast<QWidget *>(hach.imprimer()), hach.control("Calcul")})
         QCOMPARE(controlsCovering(hach, button), QStringList());
 }
 
@@ -237,18 +237,18 @@ void HachTest::manualSetUps()
 
     StudyFixture fixture;
     // Another study of the window first: the set-up starts afresh.
-    Hach &hach = startBraking(fixture);
-    HeldTimer held(hach.timer1());
+    StudyFace &hach = startBraking(fixture);
+    HeldTimer held(hach.timer());
     held.tick(30);
-    fixture.open<Hach>(item);
+    fixture.open<StudyFace>(item);
 
     QVERIFY(hach.isVisible());
     QCOMPARE(hach.caption(), caption);
     QCOMPARE(visibleSchematics(hach), QStringList{schematic});
-    QCOMPARE(hach.textAngle()->text(), angle);
-    QCOMPARE(hach.textBond()->text(), bond);
-    QCOMPARE(hach.textValeur()->text(), formula);
-    QCOMPARE(hach.textCommentaire()->text(), comment);
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), angle);
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), bond);
+    QCOMPARE(hach.control<DisplayBox>("TextValeur")->text(), formula);
+    QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), comment);
     QCOMPARE(hach.state().Reglage, 50.0);
     QCOMPARE(hach.state().Bond, 5);
     QCOMPARE(hach.state().OrigineX, 300.0);
@@ -257,7 +257,7 @@ void HachTest::manualSetUps()
         QVERIFY2(shown(hach, name), name);
     QVERIFY(!shown(hach, "Freinage"));
     QVERIFY(!shown(hach, "Recommencer"));
-    QVERIFY(!hach.timer1()->isActive());
+    QVERIFY(!hach.timer()->isActive());
     QCOMPARE(hach.focusWidget(), hach.imprimer());
     const auto routine = item == "Serie" ? HachDrawing::GrapheSerie : HachDrawing::GrapheReversible;
     QVERIFY(hach.surface().operations() == drawingOf(routine, 50));
@@ -266,35 +266,36 @@ void HachTest::manualSetUps()
 void HachTest::parallelSetUpDrawsNothingAndKeepsItsSettings()
 {
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>("Serie");
+    StudyFace &hach = fixture.open<StudyFace>("Serie");
     QVERIFY(StudyFixture::click(hach, "BPPlusBond"));
     QVERIFY(StudyFixture::click(hach, "BPPlus"));
     QCOMPARE(hach.state().Reglage, 56.0);
     // Another window's settings are its own: they do not reach Hach.
     StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(mono, "BPPlus"));
-    hach.calcul()->setFocus();
+    hach.control<QPushButton>("Calcul")->setFocus();
 
-    fixture.open<Hach>("Parallele");
+    fixture.open<StudyFace>("Parallele");
     QCOMPARE(hach.caption(), Parallele);
     QVERIFY(hach.surface().operations().empty());
-    QCOMPARE(hach.textCommentaire()->text(), QStringLiteral("Le moteur tourne."));
-    QCOMPARE(hach.textValeur()->text(), QStringLiteral("Uc(moy) =  E (1-a)\r\na : rapport cyclique"));
+    QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), QStringLiteral("Le moteur tourne."));
+    QCOMPARE(hach.control<DisplayBox>("TextValeur")->text(),
+             QStringLiteral("Uc(moy) =  E (1-a)\r\na : rapport cyclique"));
     QCOMPARE(visibleSchematics(hach), QStringList{"ImageParallele"});
     QCOMPARE(hach.state().Reglage, 56.0);
     QCOMPARE(hach.state().Bond, 6);
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a= 0.56"));
-    QCOMPARE(hach.textBond()->text(), QStringLiteral("0.06"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a= 0.56"));
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), QStringLiteral("0.06"));
     QCOMPARE(mono.state().Reglage, 100.0);
     for (const char *name : {"Freinage", "Calcul", "Frame7", "TextCommentaire"})
         QVERIFY2(shown(hach, name), name);
     for (const char *name : {"Imprimer", "FrameBond", "FrameRetard", "Recommencer"})
         QVERIFY2(!shown(hach, name), name);
-    QVERIFY(hach.bpMoins()->isHidden());
-    QVERIFY(hach.bpPlus()->isHidden());
-    QVERIFY(!hach.timer1()->isActive());
+    QVERIFY(hach.control<QPushButton>("BPMoins")->isHidden());
+    QVERIFY(hach.control<QPushButton>("BPPlus")->isHidden());
+    QVERIFY(!hach.timer()->isActive());
     QVERIFY(hach.isVisible());
-    QCOMPARE(hach.focusWidget(), hach.calcul()); // no focus given
+    QCOMPARE(hach.focusWidget(), hach.control<QPushButton>("Calcul")); // no focus given
 }
 
 void HachTest::dutyCycleButtonsClampAndRedraw_data()
@@ -320,15 +321,15 @@ void HachTest::dutyCycleButtonsClampAndRedraw()
     QFETCH(QList<double>, values);
 
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>(item);
+    StudyFace &hach = fixture.open<StudyFace>(item);
     if (stepPresses != 0)
         QVERIFY(StudyFixture::click(hach, stepPresses > 0 ? "BPPlusBond" : "BPMoinsBond", std::abs(stepPresses)));
     const auto routine = item == "Serie" ? HachDrawing::GrapheSerie : HachDrawing::GrapheReversible;
     for (double value : values) {
-        hach.calcul()->setFocus();
+        hach.control<QPushButton>("Calcul")->setFocus();
         QVERIFY(StudyFixture::click(hach, button));
         QCOMPARE(hach.state().Reglage, value);
-        QCOMPARE(hach.textAngle()->text(), "a= " + QString::number(value / 100));
+        QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), "a= " + QString::number(value / 100));
         QVERIFY(hach.surface().operations() == drawingOf(routine, value));
         QCOMPARE(hach.focusWidget(), hach.imprimer());
     }
@@ -337,19 +338,19 @@ void HachTest::dutyCycleButtonsClampAndRedraw()
 void HachTest::stepButtonsOnlyChangeTheStep()
 {
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>("Serie");
+    StudyFace &hach = fixture.open<StudyFace>("Serie");
     const auto revision = hach.surface().revision();
     QVERIFY(StudyFixture::click(hach, "BPPlusBond", 4));
     QCOMPARE(hach.state().Bond, 9);
-    QCOMPARE(hach.textBond()->text(), QStringLiteral("0.09"));
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), QStringLiteral("0.09"));
     QVERIFY(StudyFixture::click(hach, "BPPlusBond", 3));
     QCOMPARE(hach.state().Bond, 10);
-    QCOMPARE(hach.textBond()->text(), QStringLiteral("0.1"));
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), QStringLiteral("0.1"));
     QVERIFY(StudyFixture::click(hach, "BPMoinsBond", 12));
     QCOMPARE(hach.state().Bond, 1);
-    QCOMPARE(hach.textBond()->text(), QStringLiteral("0.01"));
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), QStringLiteral("0.01"));
     QCOMPARE(hach.state().Reglage, 50.0);
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a = 0,5"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a = 0,5"));
     QCOMPARE(hach.surface().revision(), revision);
     QCOMPARE(hach.focusWidget(), hach.imprimer());
 }
@@ -373,62 +374,62 @@ void HachTest::reversibleCommentaryFollowsTheDutyCycle()
     QFETCH(int, presses);
     QFETCH(QString, comment);
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>("Reversible");
+    StudyFace &hach = fixture.open<StudyFace>("Reversible");
     QVERIFY(StudyFixture::click(hach, button, presses));
-    QCOMPARE(hach.textCommentaire()->text(), comment);
+    QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), comment);
     // And back to the stop.
     QVERIFY(StudyFixture::click(hach, button == "BPPlus" ? "BPMoins" : "BPPlus", presses == 1 ? 1 : 8));
     QCOMPARE(hach.state().Reglage, 50.0);
-    QCOMPARE(hach.textCommentaire()->text(), QStringLiteral("Arrêt du moteur"));
+    QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), QStringLiteral("Arrêt du moteur"));
 }
 
 void HachTest::brakingTickByTick()
 {
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>("Serie");
+    StudyFace &hach = fixture.open<StudyFace>("Serie");
     QVERIFY(StudyFixture::click(hach, "BPMoins")); // a= 0.45, left in TextAngle
-    fixture.open<Hach>("Parallele");
-    HeldTimer held(hach.timer1());
+    fixture.open<StudyFace>("Parallele");
+    HeldTimer held(hach.timer());
 
     QVERIFY(StudyFixture::click(hach, "Freinage"));
     QCOMPARE(hach.state().Reglage, 10.0);
     QCOMPARE(hach.state().Bond, 1);
-    QVERIFY(hach.timer1()->isActive());
-    QCOMPARE(hach.timer1()->interval(), 100);
+    QVERIFY(hach.timer()->isActive());
+    QCOMPARE(hach.timer()->interval(), 100);
     QVERIFY(shown(hach, "FrameRetard"));
     QVERIFY(shown(hach, "TextAngle"));
     QVERIFY(!shown(hach, "BPMoins") && !shown(hach, "BPPlus"));
     QVERIFY(shown(hach, "Imprimer"));
     QVERIFY(!shown(hach, "Freinage"));
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a= 0.45")); // until the first tick
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a= 0.45")); // until the first tick
     QVERIFY(hach.surface().operations().empty());
 
     // First tick: a = 0.10 drawn, still "Le moteur tourne.", the next duty cycle shown.
     held.tick();
     QVERIFY(hach.surface().operations() == drawingOf(HachDrawing::GrapheParallele, 10));
-    QCOMPARE(hach.textCommentaire()->text(), QStringLiteral("Le moteur tourne."));
+    QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), QStringLiteral("Le moteur tourne."));
     QCOMPARE(hach.state().Reglage, 11.0);
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a = 0.11"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a = 0.11"));
 
     // From the second tick the motor slows down.
     for (int drawn = 11; drawn <= 88; ++drawn) {
         held.tick();
         QVERIFY2(hach.surface().operations() == drawingOf(HachDrawing::GrapheParallele, drawn),
                  qPrintable(QString::number(drawn)));
-        QCOMPARE(hach.textCommentaire()->text(), BrakingText);
+        QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), BrakingText);
         QCOMPARE(hach.state().Reglage, drawn + 1.0);
-        QCOMPARE(hach.textAngle()->text(), "a = " + QString::number((drawn + 1) / 100.0));
-        QVERIFY(hach.timer1()->isActive());
+        QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), "a = " + QString::number((drawn + 1) / 100.0));
+        QVERIFY(hach.timer()->isActive());
     }
     QCOMPARE(hach.state().OrigineX, 300.0);
 
     // The 80th tick draws 0.89 and replaces it at once by the stopped motor.
     held.tick();
     QVERIFY(hach.surface().operations() == stoppedMotor());
-    QCOMPARE(hach.textCommentaire()->text(), QStringLiteral("Le moteur est arrêté."));
+    QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), QStringLiteral("Le moteur est arrêté."));
     QCOMPARE(hach.state().Reglage, 90.0);
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a = 0.9"));
-    QVERIFY(!hach.timer1()->isActive());
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a = 0.9"));
+    QVERIFY(!hach.timer()->isActive());
     QVERIFY(shown(hach, "Recommencer"));
     QVERIFY(!shown(hach, "FrameRetard"));
     QVERIFY(!shown(hach, "Imprimer"));
@@ -438,24 +439,24 @@ void HachTest::brakingTickByTick()
 void HachTest::restartAfterTheMotorStopped()
 {
     StudyFixture fixture;
-    Hach &hach = startBraking(fixture);
-    HeldTimer held(hach.timer1());
+    StudyFace &hach = startBraking(fixture);
+    HeldTimer held(hach.timer());
     held.tick(80);
-    QVERIFY(!hach.timer1()->isActive());
+    QVERIFY(!hach.timer()->isActive());
 
     QVERIFY(StudyFixture::click(hach, "Recommencer"));
     QVERIFY(hach.surface().operations().empty());
-    QCOMPARE(hach.textCommentaire()->text(), QStringLiteral("Le moteur tourne."));
+    QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), QStringLiteral("Le moteur tourne."));
     QVERIFY(!shown(hach, "Recommencer"));
     QVERIFY(shown(hach, "Freinage"));
     QVERIFY(!shown(hach, "Imprimer"));
     QCOMPARE(hach.state().Reglage, 90.0);
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a = 0.9"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a = 0.9"));
 
     // A new start brakes from 0.10 again.
     QVERIFY(StudyFixture::click(hach, "Freinage"));
     QVERIFY(shown(hach, "Imprimer"));
-    QVERIFY(hach.timer1()->isActive());
+    QVERIFY(hach.timer()->isActive());
     held.tick(2);
     QVERIFY(hach.surface().operations() == drawingOf(HachDrawing::GrapheParallele, 11));
     QCOMPARE(hach.state().Reglage, 12.0);
@@ -464,8 +465,8 @@ void HachTest::restartAfterTheMotorStopped()
 void HachTest::brakingGoesOnWhileAnotherWindowIsUsed()
 {
     StudyFixture fixture;
-    Hach &hach = startBraking(fixture);
-    HeldTimer held(hach.timer1());
+    StudyFace &hach = startBraking(fixture);
+    HeldTimer held(hach.timer());
     held.tick(3);
 
     StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
@@ -476,7 +477,7 @@ void HachTest::brakingGoesOnWhileAnotherWindowIsUsed()
     const QString monoAngle = boxText(mono, "TextAngle");
 
     held.tick(5);
-    QVERIFY(hach.timer1()->isActive());
+    QVERIFY(hach.timer()->isActive());
     QCOMPARE(hach.state().Reglage, 18.0);
     QCOMPARE(hach.state().Bond, 1);
     QVERIFY(hach.surface().operations() == drawingOf(HachDrawing::GrapheParallele, 17));
@@ -498,8 +499,8 @@ void HachTest::brakingGoesOnWhileAnotherWindowIsUsed()
 void HachTest::brakingGoesOnWhileTheDialogWaits()
 {
     StudyFixture fixture;
-    Hach &hach = startBraking(fixture);
-    HeldTimer held(hach.timer1());
+    StudyFace &hach = startBraking(fixture);
+    HeldTimer held(hach.timer());
     held.tick(3);
 
     // Mono's calculator: two questions and the result, one tick during each.
@@ -511,7 +512,7 @@ void HachTest::brakingGoesOnWhileTheDialogWaits()
         QVERIFY(StudyFixture::click(mono, "Calcul"));
         QCOMPARE(asker.results.size(), 1);
     }
-    QVERIFY(hach.timer1()->isActive());
+    QVERIFY(hach.timer()->isActive());
     QCOMPARE(hach.state().Reglage, 16.0);
     QVERIFY(hach.surface().operations() == drawingOf(HachDrawing::GrapheParallele, 15));
     QCOMPARE(mono.state().Reglage, monoBefore.Reglage);
@@ -525,10 +526,10 @@ void HachTest::brakingGoesOnWhileTheDialogWaits()
         QVERIFY(StudyFixture::click(hach, "Calcul"));
         QCOMPARE(asker.results, QStringList{QStringLiteral("Valeur moyenne de la tension Uc :\r\n\r\n200  V")});
     }
-    QVERIFY(hach.timer1()->isActive());
+    QVERIFY(hach.timer()->isActive());
     QCOMPARE(hach.state().Reglage, 19.0);
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a = 0.19"));
-    QCOMPARE(hach.textCommentaire()->text(), BrakingText);
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a = 0.19"));
+    QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), BrakingText);
 }
 
 void HachTest::brakingGoesOnUnderTheModalDialog()
@@ -536,8 +537,8 @@ void HachTest::brakingGoesOnUnderTheModalDialog()
     // The real dialog, modal: ticks delivered while it waits for the supply
     // voltage redraw the chopper behind it.
     StudyFixture fixture;
-    Hach &hach = startBraking(fixture);
-    HeldTimer held(hach.timer1());
+    StudyFace &hach = startBraking(fixture);
+    HeldTimer held(hach.timer());
     held.tick(3);
 
     bool dialogShown = false;
@@ -547,7 +548,7 @@ void HachTest::brakingGoesOnUnderTheModalDialog()
         auto *dialog = qobject_cast<Valeur *>(QApplication::activeModalWidget());
         dialogShown = dialog != nullptr;
         held.tick(4);
-        runningMeanwhile = hach.timer1()->isActive();
+        runningMeanwhile = hach.timer()->isActive();
         drawingMeanwhile = hach.surface().operations();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *valeur = qobject_cast<Valeur *>(w))
@@ -558,7 +559,7 @@ void HachTest::brakingGoesOnUnderTheModalDialog()
     QVERIFY(runningMeanwhile);
     QVERIFY(drawingMeanwhile == drawingOf(HachDrawing::GrapheParallele, 16));
     QCOMPARE(hach.state().Reglage, 17.0);
-    QVERIFY(hach.timer1()->isActive());
+    QVERIFY(hach.timer()->isActive());
 }
 
 void HachTest::setUpDuringBrakingStopsTheTimer_data()
@@ -573,19 +574,19 @@ void HachTest::setUpDuringBrakingStopsTheTimer()
 {
     QFETCH(QString, item);
     StudyFixture fixture;
-    Hach &hach = startBraking(fixture);
-    HeldTimer held(hach.timer1());
+    StudyFace &hach = startBraking(fixture);
+    HeldTimer held(hach.timer());
     held.tick(5);
 
     const auto revision = hach.surface().revision();
-    fixture.open<Hach>(item);
+    fixture.open<StudyFace>(item);
     // Stopped by the set-up: no tick can overdraw the new study.
-    QVERIFY(!hach.timer1()->isActive());
+    QVERIFY(!hach.timer()->isActive());
     QVERIFY(hach.surface().revision() != revision);
 
     if (item == "Parallele") {
         QVERIFY(hach.surface().operations().empty());
-        QCOMPARE(hach.textCommentaire()->text(), QStringLiteral("Le moteur tourne."));
+        QCOMPARE(hach.control<DisplayBox>("TextCommentaire")->text(), QStringLiteral("Le moteur tourne."));
         QVERIFY(shown(hach, "Freinage"));
         QVERIFY(!shown(hach, "FrameRetard"));
         QCOMPARE(hach.state().Reglage, 15.0); // where braking left it
@@ -613,32 +614,32 @@ void HachTest::displayTexts()
     const auto local = [&point](const char *text) { return QString::fromLatin1(text).replace('.', point); };
 
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>("Serie");
+    StudyFace &hach = fixture.open<StudyFace>("Serie");
     // The set-ups' literals keep their own separators.
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a = 0,5"));
-    QCOMPARE(hach.textBond()->text(), QStringLiteral("0,05"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a = 0,5"));
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), QStringLiteral("0,05"));
     QVERIFY(StudyFixture::click(hach, "BPPlus"));
-    QCOMPARE(hach.textAngle()->text(), local("a= 0.55"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), local("a= 0.55"));
     QVERIFY(StudyFixture::click(hach, "BPMoinsBond", 4));
-    QCOMPARE(hach.textBond()->text(), local("0.01"));
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), local("0.01"));
     QVERIFY(StudyFixture::click(hach, "BPPlusBond", 9));
-    QCOMPARE(hach.textBond()->text(), local("0.1"));
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), local("0.1"));
     QVERIFY(StudyFixture::click(hach, "BPMoins"));
-    QCOMPARE(hach.textAngle()->text(), local("a= 0.45"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), local("a= 0.45"));
 
-    fixture.open<Hach>("Reversible");
-    QCOMPARE(hach.textAngle()->text(), QStringLiteral("a = 0.5"));
-    QCOMPARE(hach.textBond()->text(), QStringLiteral("0.05"));
+    fixture.open<StudyFace>("Reversible");
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), QStringLiteral("a = 0.5"));
+    QCOMPARE(hach.control<DisplayBox>("TextBond")->text(), QStringLiteral("0.05"));
     QVERIFY(StudyFixture::click(hach, "BPMoins"));
-    QCOMPARE(hach.textAngle()->text(), local("a= 0.45"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), local("a= 0.45"));
 
-    fixture.open<Hach>("Parallele");
-    HeldTimer held(hach.timer1());
+    fixture.open<StudyFace>("Parallele");
+    HeldTimer held(hach.timer());
     QVERIFY(StudyFixture::click(hach, "Freinage"));
     held.tick();
-    QCOMPARE(hach.textAngle()->text(), local("a = 0.11"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), local("a = 0.11"));
     held.tick(79);
-    QCOMPARE(hach.textAngle()->text(), local("a = 0.9"));
+    QCOMPARE(hach.control<DisplayBox>("TextAngle")->text(), local("a = 0.9"));
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
@@ -682,15 +683,15 @@ void HachTest::calculator()
     QFETCH(QString, result);
 
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>(item);
-    HeldTimer held(hach.timer1());
+    StudyFace &hach = fixture.open<StudyFace>(item);
+    HeldTimer held(hach.timer());
     if (item == "Parallele") // braking under way: the duty cycle on screen is not the one typed
         QVERIFY(StudyFixture::click(hach, "Freinage"));
     else
         QVERIFY(StudyFixture::click(hach, "BPPlus"));
     const auto drawing = hach.surface().operations();
     const double reglage = hach.state().Reglage;
-    hach.calcul()->setFocus();
+    hach.control<QPushButton>("Calcul")->setFocus();
 
     ScriptedAsker asker(answers);
     QVERIFY(StudyFixture::click(hach, "Calcul"));
@@ -708,7 +709,7 @@ void HachTest::calculator()
                                             + "  V"});
         QCOMPARE(asker.resultCaptions, QStringList{CalculCaption});
     }
-    QCOMPARE(hach.focusWidget(), hach.calcul()); // the focus is not moved
+    QCOMPARE(hach.focusWidget(), hach.control<QPushButton>("Calcul")); // the focus is not moved
     QCOMPARE(hach.state().Reglage, reglage);
     QVERIFY(hach.surface().operations() == drawing);
 }
@@ -731,8 +732,8 @@ void HachTest::printingLeavesEveryControlAsItWas()
     QFETCH(bool, focusBack);
 
     StudyFixture fixture;
-    Hach &hach = fixture.open<Hach>(item);
-    HeldTimer held(hach.timer1());
+    StudyFace &hach = fixture.open<StudyFace>(item);
+    HeldTimer held(hach.timer());
     if (ticks >= 0) {
         QVERIFY(StudyFixture::click(hach, "Freinage"));
         held.tick(ticks);
@@ -749,7 +750,7 @@ void HachTest::printingLeavesEveryControlAsItWas()
         whilePrinting = controlsShown(hach);
         printedDrawing = hach.surface().operations();
     });
-    hach.calcul()->setFocus();
+    hach.control<QPushButton>("Calcul")->setFocus();
     QVERIFY(StudyFixture::click(hach, "Imprimer"));
     StudyWindow::setPrintHook(nullptr);
 
@@ -762,7 +763,7 @@ void HachTest::printingLeavesEveryControlAsItWas()
     // The setting display, the commentary and the values stay on the printout,
     // with the picture of the last tick during braking.
     QVERIFY(whilePrinting.contains("FrameRetard"));
-    QVERIFY(whilePrinting.contains("TextAngle=" + hach.textAngle()->text()));
+    QVERIFY(whilePrinting.contains("TextAngle=" + hach.control<DisplayBox>("TextAngle")->text()));
     for (const char *name : {"Frame1", "Frame7", "Label1"})
         QVERIFY2(whilePrinting.contains(name), name);
     QVERIFY(printedDrawing == drawing);
@@ -774,7 +775,7 @@ void HachTest::printingLeavesEveryControlAsItWas()
     if (ticks >= 0) {
         // Braking goes on, and Imprimer and Calcul are still there for the
         // next print.
-        QVERIFY(hach.timer1()->isActive());
+        QVERIFY(hach.timer()->isActive());
         held.tick();
         QVERIFY(shown(hach, "Imprimer"));
         QVERIFY(shown(hach, "Calcul"));

@@ -5,11 +5,11 @@
 
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
-#include "inverters/desktop/ondul.h"
 #include "inverters/onduldrawing.h"
-#include "ui/studyface.h"
+#include "inverters/ondulstudy.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
+#include "ui/studyface.h"
 
 #include <QGroupBox>
 #include <QMap>
@@ -35,14 +35,17 @@ private slots:
 };
 
 namespace {
+const QString VoltageInverter = QString::fromUtf8(OndulStudy::VoltageInverter);
+const QString CurrentInverter = QString::fromUtf8(OndulStudy::CurrentInverter);
+
 // What Commentaire draws for the window's study and the given settings.
 std::vector<DrawOp> drawingFor(const QString &caption, SharedState state)
 {
     RecordingCanvas canvas;
-    if (caption == Ondul::VoltageInverter) {
+    if (caption == VoltageInverter) {
         OndulDrawing::VoltageLabels(canvas);
         OndulDrawing::GrapheTension(canvas, state);
-    } else if (caption == Ondul::CurrentInverter) {
+    } else if (caption == CurrentInverter) {
         OndulDrawing::CurrentLabels(canvas);
         OndulDrawing::GrapheCourant(canvas, state);
     } else {
@@ -51,10 +54,20 @@ std::vector<DrawOp> drawingFor(const QString &caption, SharedState state)
     return canvas.operations();
 }
 
-QPushButton *buttonOf(Ondul &ondul, const char *name) { return ondul.findChild<QPushButton *>(name); }
+QPushButton *buttonOf(StudyFace &ondul, const char *name) { return ondul.findChild<QPushButton *>(name); }
+
+// The window's schematics that would be on screen, in the window's order.
+QStringList visibleSchematics(StudyFace &ondul)
+{
+    QStringList out;
+    for (const char *name : {"ImageOndTension", "ImageOndCourant", "ImageOndMLI"})
+        if (ondul.control(name)->isVisibleTo(&ondul))
+            out << name;
+    return out;
+}
 
 // Every named control and whether it is shown.
-QMap<QString, bool> visibility(Ondul &ondul)
+QMap<QString, bool> visibility(StudyFace &ondul)
 {
     QMap<QString, bool> out;
     for (QWidget *w : ondul.findChildren<QWidget *>())
@@ -67,7 +80,7 @@ QMap<QString, bool> visibility(Ondul &ondul)
 void OndulTest::controlsAtTheirPlaces()
 {
     StudyFixture fixture;
-    Ondul &ondul = fixture.open<Ondul>("Tension");
+    StudyFace &ondul = fixture.open<StudyFace>("Tension");
     QCOMPARE(ondul.size(), QSize(629, 381));
     struct Place {
         const char *name;
@@ -99,18 +112,19 @@ void OndulTest::controlsAtTheirPlaces()
     }
     QCOMPARE(ondul.findChild<DisplayBox *>("TextVitesse")->parentWidget()->objectName(), QStringLiteral("Frame4"));
     QCOMPARE(ondul.findChild<DisplayBox *>("TextCouple")->parentWidget()->objectName(), QStringLiteral("Frame5"));
-    QCOMPARE(ondul.frameVitesse()->title(), QStringLiteral("Réglage de la vitesse"));
-    QCOMPARE(ondul.frameCouple()->title(), QStringLiteral("Réglage du couple"));
-    QCOMPARE(ondul.sens()->text(), QStringLiteral("Sens"));
-    QCOMPARE(ondul.sens()->toolTip(), QStringLiteral("Inversion du sens de rotation du moteur"));
-    QCOMPARE(ondul.frameVitesse()->toolTip(), QStringLiteral("Réglage de la vitesse de rotation du moteur"));
-    QCOMPARE(ondul.frameCouple()->toolTip(), QStringLiteral("Réglage du couple du moteur"));
+    QCOMPARE(ondul.control<QGroupBox>("FrameVitesse")->title(), QStringLiteral("Réglage de la vitesse"));
+    QCOMPARE(ondul.control<QGroupBox>("FrameCouple")->title(), QStringLiteral("Réglage du couple"));
+    QCOMPARE(ondul.control<QPushButton>("Sens")->text(), QStringLiteral("Sens"));
+    QCOMPARE(ondul.control<QPushButton>("Sens")->toolTip(), QStringLiteral("Inversion du sens de rotation du moteur"));
+    QCOMPARE(ondul.control<QGroupBox>("FrameVitesse")->toolTip(),
+             QStringLiteral("Réglage de la vitesse de rotation du moteur"));
+    QCOMPARE(ondul.control<QGroupBox>("FrameCouple")->toolTip(), QStringLiteral("Réglage du couple du moteur"));
     // The torque frame lies over the schematic; no control covers the buttons.
     auto *frame1 = ondul.findChild<QWidget *>("Frame1");
-    QVERIFY(frame1->children().indexOf(ondul.frameCouple())
-            > frame1->children().indexOf(ondul.schematic("ImageOndCourant")));
-    for (QWidget *control : {static_cast<QWidget *>(ondul.imprimer()), static_cast<QWidget *>(ondul.sens()),
-                             static_cast<QWidget *>(ondul.frameVitesse())})
+    QVERIFY(frame1->children().indexOf(ondul.control<QGroupBox>("FrameCouple"))
+            > frame1->children().indexOf(ondul.control("ImageOndCourant")));
+    for (QWidget *control : {static_cast<QWidget *>(ondul.imprimer()), ondul.control("Sens"),
+                             ondul.control("FrameVitesse")})
         QCOMPARE(controlsCovering(ondul, control), QStringList());
 }
 
@@ -137,7 +151,7 @@ void OndulTest::setUps()
 
     StudyFixture fixture;
     // A current study left in direction 2, at another speed and torque.
-    Ondul &ondul = fixture.open<Ondul>("Courant");
+    StudyFace &ondul = fixture.open<StudyFace>("Courant");
     QVERIFY(StudyFixture::click(ondul, "Sens"));
     QVERIFY(StudyFixture::click(ondul, "BPPlus", 3));
     QVERIFY(StudyFixture::click(ondul, "BPMoinsCouple", 2));
@@ -145,22 +159,22 @@ void OndulTest::setUps()
     QCOMPARE(ondul.state().AmplitudeCourant, 15);
     ondul.state().AmplitudeTension = 35;
 
-    fixture.open<Ondul>(item);
+    fixture.open<StudyFace>(item);
     QVERIFY(ondul.isVisible());
     QCOMPARE(ondul.caption(), caption);
     QCOMPARE(visibleSchematics(ondul), QStringList{schematic});
-    QCOMPARE(ondul.sens()->isVisibleTo(&ondul), sens);
-    QCOMPARE(ondul.frameCouple()->isVisibleTo(&ondul), torque);
-    QVERIFY(ondul.frameVitesse()->isVisibleTo(&ondul));
+    QCOMPARE(ondul.control<QPushButton>("Sens")->isVisibleTo(&ondul), sens);
+    QCOMPARE(ondul.control<QGroupBox>("FrameCouple")->isVisibleTo(&ondul), torque);
+    QVERIFY(ondul.control<QGroupBox>("FrameVitesse")->isVisibleTo(&ondul));
 
     const SharedState &ep = ondul.state();
     QCOMPARE(ep.Reglage, 50.0);
-    QCOMPARE(ondul.textVitesse()->text(), QStringLiteral("50%"));
-    QVERIFY(!ondul.textVitesse()->font().bold());
+    QCOMPARE(ondul.control<DisplayBox>("TextVitesse")->text(), QStringLiteral("50%"));
+    QVERIFY(!ondul.control<DisplayBox>("TextVitesse")->font().bold());
     // The study's amplitude back to 25, the other one left as it was.
     QCOMPARE(ep.AmplitudeTension, torque ? 35 : 25);
     QCOMPARE(ep.AmplitudeCourant, torque ? 25 : 15);
-    QCOMPARE(ondul.textCouple()->text(), torque ? QStringLiteral("50%") : QStringLiteral("30%"));
+    QCOMPARE(ondul.control<DisplayBox>("TextCouple")->text(), torque ? QStringLiteral("50%") : QStringLiteral("30%"));
     // Direction 1.
     QCOMPARE(ep.SensRotation, false);
     QCOMPARE(ep.Ordonnee1, 190);
@@ -213,18 +227,18 @@ void OndulTest::speedButtonsClampAndCarryTheVoltage()
     QFETCH(int, voltage);
 
     StudyFixture fixture;
-    fixture.open<Ondul>("Tension");
-    Ondul &ondul = fixture.open<Ondul>(item);
+    fixture.open<StudyFace>("Tension");
+    StudyFace &ondul = fixture.open<StudyFace>(item);
     const int torque = ondul.state().AmplitudeCourant;
     QVERIFY(StudyFixture::click(ondul, button, presses));
     QCOMPARE(ondul.state().Reglage, speed);
     QCOMPARE(ondul.state().AmplitudeTension, voltage);
     QCOMPARE(ondul.state().AmplitudeCourant, torque);
-    QCOMPARE(ondul.textVitesse()->text(), QString::number(speed) + "%");
+    QCOMPARE(ondul.control<DisplayBox>("TextVitesse")->text(), QString::number(speed) + "%");
     QVERIFY(ondul.surface().operations() == drawingFor(ondul.caption(), ondul.state()));
 
     // The speed buttons put the focus on Imprimer.
-    ondul.frameVitesse()->findChild<QPushButton *>("BPPlus")->setFocus();
+    ondul.control<QGroupBox>("FrameVitesse")->findChild<QPushButton *>("BPPlus")->setFocus();
     buttonOf(ondul, qPrintable(button))->click();
     QCOMPARE(ondul.focusWidget(), ondul.imprimer());
 }
@@ -232,29 +246,29 @@ void OndulTest::speedButtonsClampAndCarryTheVoltage()
 void OndulTest::torqueButtonsClampAndLeaveTheFocus()
 {
     StudyFixture fixture;
-    Ondul &ondul = fixture.open<Ondul>("Courant");
+    StudyFace &ondul = fixture.open<StudyFace>("Courant");
     QCOMPARE(ondul.state().AmplitudeCourant, 25);
     QVERIFY(StudyFixture::click(ondul, "BPPlusCouple", 7));
     QCOMPARE(ondul.state().AmplitudeCourant, 50);
-    QCOMPARE(ondul.textCouple()->text(), QStringLiteral("100%"));
-    QVERIFY(ondul.surface().operations() == drawingFor(Ondul::CurrentInverter, ondul.state()));
+    QCOMPARE(ondul.control<DisplayBox>("TextCouple")->text(), QStringLiteral("100%"));
+    QVERIFY(ondul.surface().operations() == drawingFor(CurrentInverter, ondul.state()));
     QVERIFY(StudyFixture::click(ondul, "BPMoinsCouple", 12));
     QCOMPARE(ondul.state().AmplitudeCourant, 5);
-    QCOMPARE(ondul.textCouple()->text(), QStringLiteral("10%"));
+    QCOMPARE(ondul.control<DisplayBox>("TextCouple")->text(), QStringLiteral("10%"));
     QVERIFY(StudyFixture::click(ondul, "BPPlusCouple"));
-    QCOMPARE(ondul.textCouple()->text(), QStringLiteral("20%"));
+    QCOMPARE(ondul.control<DisplayBox>("TextCouple")->text(), QStringLiteral("20%"));
     // The torque moves neither the speed nor the voltage.
     QCOMPARE(ondul.state().Reglage, 50.0);
-    QCOMPARE(ondul.textVitesse()->text(), QStringLiteral("50%"));
-    QVERIFY(ondul.surface().operations() == drawingFor(Ondul::CurrentInverter, ondul.state()));
+    QCOMPARE(ondul.control<DisplayBox>("TextVitesse")->text(), QStringLiteral("50%"));
+    QVERIFY(ondul.surface().operations() == drawingFor(CurrentInverter, ondul.state()));
 
     // The focus stays where it is.
-    ondul.sens()->setFocus();
+    ondul.control<QPushButton>("Sens")->setFocus();
     buttonOf(ondul, "BPPlusCouple")->click();
     buttonOf(ondul, "BPMoinsCouple")->click();
-    QCOMPARE(ondul.focusWidget(), ondul.sens());
+    QCOMPARE(ondul.focusWidget(), ondul.control<QPushButton>("Sens"));
     // ...while the speed and direction buttons take it to Imprimer.
-    ondul.sens()->click();
+    ondul.control<QPushButton>("Sens")->click();
     QCOMPARE(ondul.focusWidget(), ondul.imprimer());
 }
 
@@ -269,7 +283,7 @@ void OndulTest::sensSwapsTheTracesAndTwiceGivesThePictureBack()
 {
     QFETCH(QString, item);
     StudyFixture fixture;
-    Ondul &ondul = fixture.open<Ondul>(item);
+    StudyFace &ondul = fixture.open<StudyFace>(item);
     QVERIFY(StudyFixture::click(ondul, "BPPlus", 3)); // 80 %: half-pixel breakpoints
     const std::vector<DrawOp> direction1 = ondul.surface().operations();
 
@@ -306,10 +320,10 @@ void OndulTest::stoppedMotorAtZeroSpeed()
 {
     StudyFixture fixture;
     for (const char *item : {"Tension", "Courant"}) {
-        Ondul &ondul = fixture.open<Ondul>(item);
+        StudyFace &ondul = fixture.open<StudyFace>(item);
         QVERIFY(StudyFixture::click(ondul, "Sens"));
         QVERIFY(StudyFixture::click(ondul, "BPMoins", 5));
-        QCOMPARE(ondul.textVitesse()->text(), QStringLiteral("0%"));
+        QCOMPARE(ondul.control<DisplayBox>("TextVitesse")->text(), QStringLiteral("0%"));
         // The last step drawn, T at 10 %, stays; three flat lines in fixed colours.
         QCOMPARE(ondul.state().OrigineX, 200.0);
         const std::vector<DrawOp> &ops = ondul.surface().operations();
@@ -340,7 +354,7 @@ void OndulTest::printingHidesTheButtonsAndRestoresThem()
     QFETCH(QStringList, hidden);
     QFETCH(QStringList, printed);
     StudyFixture fixture;
-    Ondul &ondul = fixture.open<Ondul>(item);
+    StudyFace &ondul = fixture.open<StudyFace>(item);
     StudyFixture::click(ondul, "Sens");
     const QMap<QString, bool> before = visibility(ondul);
     const std::vector<DrawOp> drawing = ondul.surface().operations();
@@ -351,7 +365,7 @@ void OndulTest::printingHidesTheButtonsAndRestoresThem()
         QCOMPARE(window, &ondul);
         onThePage = visibility(ondul);
     });
-    ondul.frameVitesse()->findChild<QPushButton *>("BPPlus")->setFocus();
+    ondul.control<QGroupBox>("FrameVitesse")->findChild<QPushButton *>("BPPlus")->setFocus();
     ondul.imprimer()->click();
     StudyWindow::setPrintHook(nullptr);
 
@@ -362,7 +376,7 @@ void OndulTest::printingHidesTheButtonsAndRestoresThem()
         QVERIFY2(onThePage.value(name), qPrintable(name));
     // Everything as it was, Sens included (never shown in the PWM study).
     QCOMPARE(visibility(ondul), before);
-    QCOMPARE(ondul.sens()->isVisibleTo(&ondul), item != "MLI");
+    QCOMPARE(ondul.control<QPushButton>("Sens")->isVisibleTo(&ondul), item != "MLI");
     QVERIFY(ondul.surface().operations() == drawing);
     QCOMPARE(ondul.focusWidget(), ondul.imprimer());
 }
@@ -372,7 +386,7 @@ void OndulTest::settingsStayInTheirWindow()
     StudyFixture fixture;
     StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     const SharedState monoBefore = mono.state();
-    Ondul &ondul = fixture.open<Ondul>("Courant");
+    StudyFace &ondul = fixture.open<StudyFace>("Courant");
     QVERIFY(StudyFixture::click(ondul, "BPPlus", 2));
     QVERIFY(StudyFixture::click(ondul, "Sens"));
     QVERIFY(StudyFixture::click(ondul, "BPPlusCouple"));

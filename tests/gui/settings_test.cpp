@@ -7,9 +7,8 @@
 #include "app/studies.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
-#include "inverters/desktop/ondul.h"
-#include "ui/studyface.h"
 #include "ui/controls.h"
+#include "ui/studyface.h"
 #include "ui/studyregistry.h"
 #include "ui/studywindow.h"
 
@@ -145,7 +144,7 @@ void SettingsTest::inverterKeepsSpeedTorqueAndDirection()
     // was and its buttons carry on from its own settings.
     QFETCH(QString, item);
     StudyFixture fixture;
-    Ondul &ondul = fixture.open<Ondul>("Courant");
+    StudyFace &ondul = fixture.open<StudyFace>("Courant");
     QVERIFY(StudyFixture::click(ondul, "Sens"));
     QVERIFY(StudyFixture::click(ondul, "BPPlus", 2));
     QVERIFY(StudyFixture::click(ondul, "BPPlusCouple"));
@@ -167,7 +166,7 @@ void SettingsTest::inverterKeepsSpeedTorqueAndDirection()
 
     // As the same window driven alone.
     StudyFixture alone;
-    Ondul &fresh = alone.open<Ondul>("Courant");
+    StudyFace &fresh = alone.open<StudyFace>("Courant");
     QVERIFY(StudyFixture::click(fresh, "Sens"));
     QVERIFY(StudyFixture::click(fresh, "BPPlus", 2));
     QVERIFY(StudyFixture::click(fresh, "BPPlusCouple"));

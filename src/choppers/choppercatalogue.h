@@ -1,0 +1,6 @@
+#pragma once
+
+class Catalogue;
+
+// The window Hach and its three menu entries.
+void addChopperStudies(Catalogue &catalogue);
