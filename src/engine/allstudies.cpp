@@ -1,6 +1,7 @@
 // Every family of studies, registered in one place.
 #include "catalogue.h"
 
+#include "controllers/controllercatalogue.h"
 #include "rectifiers/rectifiercatalogue.h"
 
 namespace {
@@ -9,6 +10,7 @@ Catalogue buildCatalogue()
 {
     Catalogue catalogue;
     addRectifierStudies(catalogue);
+    addControllerStudies(catalogue);
     return catalogue;
 }
 
