@@ -1,9 +1,10 @@
 // Every family of studies, registered in one place.
 #include "catalogue.h"
 
-#include "rectifiers/rectifiercatalogue.h"
 #include "choppers/choppercatalogue.h"
+#include "controllers/controllercatalogue.h"
 #include "inverters/invertercatalogue.h"
+#include "rectifiers/rectifiercatalogue.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ Catalogue buildCatalogue()
 {
     Catalogue catalogue;
     addRectifierStudies(catalogue);
+    addControllerStudies(catalogue);
     addChopperStudies(catalogue);
     addInverterStudies(catalogue);
     return catalogue;

@@ -18,6 +18,9 @@ public:
     virtual void textChanged(const std::string &control, const std::string &text) = 0;
     virtual void visibleChanged(const std::string &control, bool visible) = 0;
     virtual void enabledChanged(const std::string &control, bool enabled) = 0;
+    // The control's type turns bold or plain; face and size stay.
+    virtual void boldChanged(const std::string &control, bool bold) = 0;
+    virtual void toolTipChanged(const std::string &control, const std::string &toolTip) = 0;
     // Puts the keyboard focus on that control (it is shown).
     virtual void focusRequested(const std::string &control) = 0;
     // Shows the window, or brings it to the front if it is shown.

@@ -36,6 +36,16 @@ void RecordingFace::enabledChanged(const std::string &control, bool enabled)
     m_log.push_back((enabled ? "enable " : "disable ") + control);
 }
 
+void RecordingFace::boldChanged(const std::string &control, bool bold)
+{
+    m_log.push_back((bold ? "bold " : "plain ") + control);
+}
+
+void RecordingFace::toolTipChanged(const std::string &control, const std::string &toolTip)
+{
+    m_log.push_back("toolTip " + control + " " + toolTip);
+}
+
 void RecordingFace::focusRequested(const std::string &control)
 {
     m_focus = control;

@@ -24,6 +24,7 @@ public:
     void scriptAnswers(std::vector<std::string> answers);
 
     // What was asked, one line each: "text TextAngle x = 100°", "show",
+    // "bold TextAngle", "plain TextAngle", "toolTip FrameRetard <text>",
     // "focus Imprimer", "print", "timer 100", "ask <prompt>", "result <text>".
     const std::vector<std::string> &log() const { return m_log; }
     void clearLog() { m_log.clear(); }
@@ -43,6 +44,8 @@ public:
     void textChanged(const std::string &control, const std::string &text) override;
     void visibleChanged(const std::string &control, bool visible) override;
     void enabledChanged(const std::string &control, bool enabled) override;
+    void boldChanged(const std::string &control, bool bold) override;
+    void toolTipChanged(const std::string &control, const std::string &toolTip) override;
     void focusRequested(const std::string &control) override;
     void showRequested() override;
     void printRequested() override;

@@ -72,6 +72,8 @@ protected:
     void setText(const std::string &control, const std::string &text) { m_window.setText(control, text); }
     void setVisible(const std::string &control, bool visible) { m_window.setVisible(control, visible); }
     bool visible(const std::string &control) const { return m_window.visible(control); }
+    void setBold(const std::string &control, bool bold) { m_window.setBold(control, bold); }
+    void setToolTip(const std::string &control, const std::string &toolTip) { m_window.setToolTip(control, toolTip); }
     void setFocus(const std::string &control) { m_window.setFocus(control); }
     // Shows the window and, if asked, puts the focus on Imprimer.
     void showStudy(bool focusOnImprimer);

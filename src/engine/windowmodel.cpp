@@ -8,7 +8,11 @@ WindowModel::WindowModel(const WindowLayout &layout)
     , m_caption(layout.caption)
 {
     for (const ControlSpec &spec : layout.controls)
-        m_controls[std::string(spec.name)] = ControlState{std::string(spec.text), spec.visible, true};
+        m_controls[std::string(spec.name)] = ControlState{.text = std::string(spec.text),
+                                                          .visible = spec.visible,
+                                                          .enabled = true,
+                                                          .bold = spec.font.bold,
+                                                          .toolTip = std::string(spec.toolTip)};
 }
 
 const ControlState &WindowModel::control(const std::string &control) const
@@ -45,6 +49,20 @@ void WindowModel::setEnabled(const std::string &control, bool enabled)
     const_cast<ControlState &>(this->control(control)).enabled = enabled;
     if (m_face)
         m_face->enabledChanged(control, enabled);
+}
+
+void WindowModel::setBold(const std::string &control, bool bold)
+{
+    const_cast<ControlState &>(this->control(control)).bold = bold;
+    if (m_face)
+        m_face->boldChanged(control, bold);
+}
+
+void WindowModel::setToolTip(const std::string &control, const std::string &toolTip)
+{
+    const_cast<ControlState &>(this->control(control)).toolTip = toolTip;
+    if (m_face)
+        m_face->toolTipChanged(control, toolTip);
 }
 
 bool WindowModel::shownInWindow(const std::string &control) const

@@ -42,6 +42,8 @@ public:
     // Visible together with every frame that holds it.
     bool shownInWindow(const std::string &control) const;
     void setEnabled(const std::string &control, bool enabled);
+    void setBold(const std::string &control, bool bold);
+    void setToolTip(const std::string &control, const std::string &toolTip);
 
     // Focus on a control if it is shown (a hidden control cannot take it).
     void setFocus(const std::string &control);

@@ -138,6 +138,21 @@ void StudyFace::enabledChanged(const std::string &control, bool enabled)
         target->setEnabled(enabled);
 }
 
+void StudyFace::boldChanged(const std::string &control, bool bold)
+{
+    if (QWidget *target = widget(control)) {
+        QFont font = target->font();
+        font.setBold(bold);
+        target->setFont(font);
+    }
+}
+
+void StudyFace::toolTipChanged(const std::string &control, const std::string &toolTip)
+{
+    if (QWidget *target = widget(control))
+        target->setToolTip(QString::fromStdString(toolTip));
+}
+
 void StudyFace::focusRequested(const std::string &control) { setFocusIfVisible(widget(control)); }
 
 void StudyFace::showRequested() { showStudy(false); }

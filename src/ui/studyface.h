@@ -40,6 +40,8 @@ public:
     void textChanged(const std::string &control, const std::string &text) override;
     void visibleChanged(const std::string &control, bool visible) override;
     void enabledChanged(const std::string &control, bool enabled) override;
+    void boldChanged(const std::string &control, bool bold) override;
+    void toolTipChanged(const std::string &control, const std::string &toolTip) override;
     void focusRequested(const std::string &control) override;
     void showRequested() override;
     void printRequested() override;

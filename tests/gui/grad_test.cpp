@@ -4,12 +4,13 @@
 #include "studyfixture.h"
 #include "windowreading.h"
 
-#include "controllers/desktop/grad.h"
 #include "controllers/graddrawing.h"
+#include "controllers/gradstudy.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
+#include "ui/studyface.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,17 +32,17 @@ const QString From90To150 = lines({"Pour 90° < x < 150°", "", "Ud = 3 V1 / 2",
 const QString From150 = lines({"Pour 150° < x < 180°", "", "Ud = V1", "", "Uc = 0", "",
                                "Les thyristors ne sont plus amorçables"});
 
-QStringList visiblePictures(Grad &grad)
+QStringList visiblePictures(StudyFace &grad)
 {
     QStringList out;
-    for (const QString &name : grad.pictureNames())
-        if (grad.picture(name)->isVisibleTo(&grad))
-            out << name;
+    for (const std::string &name : GradStudy::pictureNames())
+        if (grad.control<Picture>(name.c_str())->isVisibleTo(&grad))
+            out << QString::fromStdString(name);
     return out;
 }
 
 // What Commentaire draws for the window's study and setting.
-std::vector<DrawOp> expectedDrawing(Grad &grad)
+std::vector<DrawOp> expectedDrawing(StudyFace &grad)
 {
     RecordingCanvas canvas;
     SharedState state = grad.state();
@@ -56,7 +57,7 @@ std::vector<DrawOp> expectedDrawing(Grad &grad)
 
 
 // Presses + or - with the given steps, one press per step.
-bool walk(Grad &grad, const QList<int> &steps)
+bool walk(StudyFace &grad, const QList<int> &steps)
 {
     for (int step : steps) {
         grad.state().Bond = std::abs(step);
@@ -91,7 +92,7 @@ private slots:
 void GradTest::controlsAtTheirPlaces()
 {
     StudyFixture fixture;
-    Grad &grad = fixture.open<Grad>("Triphase");
+    StudyFace &grad = fixture.open<StudyFace>("Triphase");
     QCOMPARE(grad.size(), QSize(629, 381));
     struct Expected {
         const char *name;
@@ -115,26 +116,28 @@ void GradTest::controlsAtTheirPlaces()
         QVERIFY2(geometryOf(grad, expected.name) == expected.geometry, expected.name);
 
     QCOMPARE(grad.findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Schéma du montage"));
-    QCOMPARE(grad.frameBond()->title(), QStringLiteral("Bonds de : "));
-    QCOMPARE(grad.frameBond()->toolTip(),
+    QCOMPARE(grad.control<QGroupBox>("FrameBond")->title(), QStringLiteral("Bonds de : "));
+    QCOMPARE(grad.control<QGroupBox>("FrameBond")->toolTip(),
              QStringLiteral("Valeur des bonds de réglage du retard à l'amorçage des interrupteurs commandés"));
-    QCOMPARE(grad.frameRetard()->title(), QStringLiteral("Retard à l'amorçage"));
-    QCOMPARE(grad.frameRetard()->toolTip(),
+    QCOMPARE(grad.control<QGroupBox>("FrameRetard")->title(), QStringLiteral("Retard à l'amorçage"));
+    QCOMPARE(grad.control<QGroupBox>("FrameRetard")->toolTip(),
              QStringLiteral("Réglage du retard à l'amorçage des interrupteurs commandés"));
     QCOMPARE(grad.findChild<QGroupBox *>("Frame7")->title(), QStringLiteral("Valeur efficace de la tension"));
-    QCOMPARE(grad.calcul()->text(), QStringLiteral("Calcul"));
-    QCOMPARE(grad.calcul()->toolTip(), QStringLiteral("Calcul de la valeur efficace de la tension Uc"));
+    QCOMPARE(grad.control<QPushButton>("Calcul")->text(), QStringLiteral("Calcul"));
+    QCOMPARE(grad.control<QPushButton>("Calcul")->toolTip(),
+             QStringLiteral("Calcul de la valeur efficace de la tension Uc"));
     QCOMPARE(grad.imprimer()->toolTip(), QStringLiteral("Imprimer"));
     QCOMPARE(grad.findChild<QLabel *>("Label1")->toolTip(), QStringLiteral("Oscillogrammes"));
-    QCOMPARE(grad.picture("ImageGradTri")->toolTip(), QStringLiteral("Schéma du montage"));
-    QCOMPARE(grad.textConduction()->text(), QStringLiteral("La charge  R \r\nest puremenent résistive\r\n"));
-    QCOMPARE(grad.texte0()->text(), QStringLiteral("Uc = 0"));
+    QCOMPARE(grad.control<Picture>("ImageGradTri")->toolTip(), QStringLiteral("Schéma du montage"));
+    QCOMPARE(grad.control<DisplayBox>("TextConduction")->text(),
+             QStringLiteral("La charge  R \r\nest puremenent résistive\r\n"));
+    QCOMPARE(grad.control<DisplayBox>("Texte0")->text(), QStringLiteral("Uc = 0"));
     for (const char *button : {"BPMoins", "BPPlus", "BPMoinsBond", "BPPlusBond"}) {
         QCOMPARE(grad.findChild<QPushButton *>(button)->font().bold(), true);
         QCOMPARE(grad.findChild<QPushButton *>(button)->font().pixelSize(), 24);
     }
     QCOMPARE(controlsCovering(grad, grad.imprimer()), QStringList());
-    QCOMPARE(controlsCovering(grad, grad.calcul()), QStringList());
+    QCOMPARE(controlsCovering(grad, grad.control<QPushButton>("Calcul")), QStringList());
 }
 
 void GradTest::setUps_data()
@@ -157,24 +160,24 @@ void GradTest::setUps()
     QFETCH(QString, comment);
 
     StudyFixture fixture;
-    auto &fresh = *qobject_cast<Grad *>(fixture.app().window("Grad"));
+    auto &fresh = *qobject_cast<StudyFace *>(fixture.app().window("Grad"));
     QCOMPARE(fresh.caption(), QStringLiteral("Kestrava"));
-    QCOMPARE(fresh.textCommentaire()->text(), QStringLiteral(" \r\n"));
+    QCOMPARE(fresh.control<DisplayBox>("TextCommentaire")->text(), QStringLiteral(" \r\n"));
     fresh.state().Bond = 3; // left by an earlier study
 
-    Grad &grad = fixture.open<Grad>(item);
+    StudyFace &grad = fixture.open<StudyFace>(item);
     QVERIFY(grad.isVisible());
     QCOMPARE(grad.caption(), caption);
     QCOMPARE(visiblePictures(grad), pictures);
-    QVERIFY(!grad.texte0()->isVisibleTo(&grad));
-    QCOMPARE(grad.textAngle()->text(), QStringLiteral("x = 90°"));
-    QCOMPARE(grad.textBond()->text(), QStringLiteral("10°"));
-    QCOMPARE(grad.textCommentaire()->text(), comment);
+    QVERIFY(!grad.control<DisplayBox>("Texte0")->isVisibleTo(&grad));
+    QCOMPARE(grad.control<DisplayBox>("TextAngle")->text(), QStringLiteral("x = 90°"));
+    QCOMPARE(grad.control<DisplayBox>("TextBond")->text(), QStringLiteral("10°"));
+    QCOMPARE(grad.control<DisplayBox>("TextCommentaire")->text(), comment);
     QCOMPARE(grad.state().Reglage, 90.0);
     QCOMPARE(grad.state().AnglePixel, 39.0);
     QCOMPARE(grad.state().Bond, 10);
-    QVERIFY(grad.frameBond()->isVisibleTo(&grad));
-    QVERIFY(grad.frameRetard()->isVisibleTo(&grad));
+    QVERIFY(grad.control<QGroupBox>("FrameBond")->isVisibleTo(&grad));
+    QVERIFY(grad.control<QGroupBox>("FrameRetard")->isVisibleTo(&grad));
     QCOMPARE(grad.focusWidget(), grad.imprimer());
     QVERIFY(grad.surface().operations() == expectedDrawing(grad));
     QVERIFY(!grad.surface().operations().empty());
@@ -204,14 +207,14 @@ void GradTest::delayButtonsClampAndRedraw()
     QFETCH(QString, button);
     QFETCH(double, expected);
     StudyFixture fixture;
-    Grad &grad = fixture.open<Grad>(item);
+    StudyFace &grad = fixture.open<StudyFace>(item);
     grad.state().Reglage = start;
     grad.state().Bond = step;
-    grad.calcul()->setFocus();
+    grad.control<QPushButton>("Calcul")->setFocus();
     QVERIFY(StudyFixture::click(grad, button));
     QCOMPARE(grad.state().Reglage, expected);
     QCOMPARE(grad.state().AnglePixel, std::floor(expected * 78 / 180));
-    QCOMPARE(grad.textAngle()->text(), QStringLiteral("x = %1°").arg(expected));
+    QCOMPARE(grad.control<DisplayBox>("TextAngle")->text(), QStringLiteral("x = %1°").arg(expected));
     QCOMPARE(grad.focusWidget(), grad.imprimer());
     // The drawing was cleared and drawn again at the new delay.
     QVERIFY(grad.surface().operations() == expectedDrawing(grad));
@@ -220,23 +223,23 @@ void GradTest::delayButtonsClampAndRedraw()
 void GradTest::stepButtonsOnlyChangeTheStep()
 {
     StudyFixture fixture;
-    Grad &grad = fixture.open<Grad>("Triphase");
+    StudyFace &grad = fixture.open<StudyFace>("Triphase");
     const auto drawing = grad.surface().operations();
     const auto revision = grad.surface().revision();
-    const QString comment = grad.textCommentaire()->text();
+    const QString comment = grad.control<DisplayBox>("TextCommentaire")->text();
 
     QVERIFY(StudyFixture::click(grad, "BPPlusBond", 25));
     QCOMPARE(grad.state().Bond, 30);
-    QCOMPARE(grad.textBond()->text(), QStringLiteral("30°"));
-    grad.calcul()->setFocus();
-    grad.BPMoinsBond_Click();
+    QCOMPARE(grad.control<DisplayBox>("TextBond")->text(), QStringLiteral("30°"));
+    grad.control<QPushButton>("Calcul")->setFocus();
+    QVERIFY(grad.study().press("BPMoinsBond"));
     QCOMPARE(grad.focusWidget(), grad.imprimer());
     QVERIFY(StudyFixture::click(grad, "BPMoinsBond", 40));
     QCOMPARE(grad.state().Bond, 1);
-    QCOMPARE(grad.textBond()->text(), QStringLiteral("1°"));
+    QCOMPARE(grad.control<DisplayBox>("TextBond")->text(), QStringLiteral("1°"));
     QCOMPARE(grad.state().Reglage, 90.0);
-    QCOMPARE(grad.textAngle()->text(), QStringLiteral("x = 90°"));
-    QCOMPARE(grad.textCommentaire()->text(), comment);
+    QCOMPARE(grad.control<DisplayBox>("TextAngle")->text(), QStringLiteral("x = 90°"));
+    QCOMPARE(grad.control<DisplayBox>("TextCommentaire")->text(), comment);
     QCOMPARE(grad.surface().revision(), revision);
     QVERIFY(grad.surface().operations() == drawing);
 }
@@ -270,28 +273,28 @@ void GradTest::threePhaseCommentaryAndFormula()
     QFETCH(int, formula);
     QFETCH(bool, texte0);
     StudyFixture fixture;
-    Grad &grad = fixture.open<Grad>("Triphase");
+    StudyFace &grad = fixture.open<StudyFace>("Triphase");
     QVERIFY(::walk(grad, walk));
     QCOMPARE(grad.state().Reglage, delay);
-    QCOMPARE(grad.textCommentaire()->text(), comment);
+    QCOMPARE(grad.control<DisplayBox>("TextCommentaire")->text(), comment);
     QStringList expected{"ImageGradTri"};
     if (formula >= 0)
         expected << QStringLiteral("ImageEquGradTri(%1)").arg(formula);
     QCOMPARE(visiblePictures(grad), expected);
-    QCOMPARE(grad.texte0()->isVisibleTo(&grad), texte0);
+    QCOMPARE(grad.control<DisplayBox>("Texte0")->isVisibleTo(&grad), texte0);
     QVERIFY(grad.surface().operations() == expectedDrawing(grad));
 }
 
 void GradTest::singlePhaseKeepsItsFormulaAndNoCommentary()
 {
     StudyFixture fixture;
-    Grad &grad = fixture.open<Grad>("Monophase");
+    StudyFace &grad = fixture.open<StudyFace>("Monophase");
     for (const QList<int> &steps : {QList<int>{30, 30, 30}, QList<int>{-30, -30, -30, -30, -30, -30}}) {
         for (int step : steps) {
             QVERIFY(walk(grad, {step}));
-            QCOMPARE(grad.textCommentaire()->text(), QString());
+            QCOMPARE(grad.control<DisplayBox>("TextCommentaire")->text(), QString());
             QCOMPARE(visiblePictures(grad), (QStringList{"ImageGradMono", "ImageEquGradMono"}));
-            QVERIFY(!grad.texte0()->isVisibleTo(&grad));
+            QVERIFY(!grad.control<DisplayBox>("Texte0")->isVisibleTo(&grad));
             QVERIFY(grad.surface().operations() == expectedDrawing(grad));
         }
     }
@@ -301,24 +304,24 @@ void GradTest::singlePhaseKeepsItsFormulaAndNoCommentary()
 void GradTest::switchingStudiesResetsTheWindow()
 {
     StudyFixture fixture;
-    Grad &grad = fixture.open<Grad>("Triphase");
+    StudyFace &grad = fixture.open<StudyFace>("Triphase");
     QVERIFY(walk(grad, {30, 30, 5}));
     QVERIFY(StudyFixture::click(grad, "BPPlusBond", 4));
-    QVERIFY(grad.texte0()->isVisibleTo(&grad));
+    QVERIFY(grad.control<DisplayBox>("Texte0")->isVisibleTo(&grad));
 
-    fixture.open<Grad>("Monophase");
+    fixture.open<StudyFace>("Monophase");
     QCOMPARE(grad.caption(), SinglePhase);
     QCOMPARE(visiblePictures(grad), (QStringList{"ImageGradMono", "ImageEquGradMono"}));
-    QVERIFY(!grad.texte0()->isVisibleTo(&grad));
-    QCOMPARE(grad.textCommentaire()->text(), QString());
+    QVERIFY(!grad.control<DisplayBox>("Texte0")->isVisibleTo(&grad));
+    QCOMPARE(grad.control<DisplayBox>("TextCommentaire")->text(), QString());
     QCOMPARE(grad.state().Reglage, 90.0);
     QCOMPARE(grad.state().Bond, 10);
-    QCOMPARE(grad.textBond()->text(), QStringLiteral("10°"));
+    QCOMPARE(grad.control<DisplayBox>("TextBond")->text(), QStringLiteral("10°"));
     QVERIFY(grad.surface().operations() == expectedDrawing(grad));
 
-    fixture.open<Grad>("Triphase");
+    fixture.open<StudyFace>("Triphase");
     QCOMPARE(visiblePictures(grad), (QStringList{"ImageGradTri", "ImageEquGradTri(1)"}));
-    QCOMPARE(grad.textCommentaire()->text(), From60To90);
+    QCOMPARE(grad.control<DisplayBox>("TextCommentaire")->text(), From60To90);
     QVERIFY(grad.surface().operations() == expectedDrawing(grad));
 }
 
@@ -357,14 +360,14 @@ void GradTest::calculator()
     QFETCH(int, questions);
     QFETCH(QString, result);
     StudyFixture fixture;
-    Grad &grad = fixture.open<Grad>(item);
+    StudyFace &grad = fixture.open<StudyFace>(item);
     QVERIFY(walk(grad, {10}));
     const auto drawing = grad.surface().operations();
     const QStringList pictures = visiblePictures(grad);
-    grad.calcul()->setFocus();
+    grad.control<QPushButton>("Calcul")->setFocus();
 
     ScriptedAsker asker(answers);
-    grad.Calcul_Click();
+    QVERIFY(grad.study().press("Calcul"));
     QCOMPARE(asker.questions.size(), questions);
     const QString caption = QStringLiteral("Calcul de la valeur efficace de la tension Uc");
     const QString voltagePrompt = QStringLiteral("Valeur efficace de la tension du réseau\r\nV   (50 à 1000v):");
@@ -381,7 +384,7 @@ void GradTest::calculator()
     }
     if (result.isEmpty()) {
         QVERIFY(asker.results.isEmpty());
-        QCOMPARE(grad.focusWidget(), grad.calcul()); // focus left where it was
+        QCOMPARE(grad.focusWidget(), grad.control<QPushButton>("Calcul")); // focus left where it was
     } else {
         QCOMPARE(asker.results,
                  QStringList{QStringLiteral("Valeur efficace de la tension Uc :\r\n\r\n") + result + "  V"});
@@ -397,7 +400,7 @@ void GradTest::calculator()
 void GradTest::printingHidesTheButtonsAndRestoresThem()
 {
     StudyFixture fixture;
-    Grad &grad = fixture.open<Grad>("Triphase");
+    StudyFace &grad = fixture.open<StudyFace>("Triphase");
     QStringList visibleWhilePrinting;
     int prints = 0;
     StudyWindow::setPrintHook([&](QWidget *window) {
@@ -418,8 +421,8 @@ void GradTest::printingHidesTheButtonsAndRestoresThem()
         QVERIFY2(grad.findChild<QWidget *>(name)->isVisibleTo(&grad), name);
 
     // The routine gives the focus back to Imprimer.
-    grad.calcul()->setFocus();
-    grad.Imprimer_Click();
+    grad.control<QPushButton>("Calcul")->setFocus();
+    QVERIFY(grad.study().press("Imprimer"));
     QCOMPARE(prints, 2);
     QCOMPARE(grad.focusWidget(), grad.imprimer());
     StudyWindow::setPrintHook(nullptr);

@@ -3,13 +3,12 @@
 #include "studyfixture.h"
 #include "windowreading.h"
 
-#include "controllers/desktop/trainimp.h"
 #include "controllers/trainimpdrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
-#include "ui/studyface.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
+#include "ui/studyface.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +17,7 @@
 namespace {
 const QString BurstFiring = QStringLiteral("Gradateur Monophasé (Commande par train d'ondes)");
 
-std::vector<DrawOp> expectedDrawing(TrainImp &window)
+std::vector<DrawOp> expectedDrawing(StudyFace &window)
 {
     RecordingCanvas canvas;
     SharedState state = window.state();
@@ -63,13 +62,13 @@ private slots:
 void TrainImpTest::controlsAtTheirPlaces()
 {
     StudyFixture fixture;
-    auto &window = *qobject_cast<TrainImp *>(fixture.app().window("TrainImp"));
+    auto &window = *qobject_cast<StudyFace *>(fixture.app().window("TrainImp"));
     QCOMPARE(window.size(), QSize(629, 381));
     // Before any study: the design texts.
     QCOMPARE(window.caption(), QStringLiteral("Kestrava"));
-    QCOMPARE(window.textAngle()->text(), QStringLiteral("| | | | | | |\r\n"));
-    QCOMPARE(window.frameRetard()->toolTip(), QStringLiteral("Réglage du train d'ondes"));
-    QVERIFY(!window.frameTexte()->isVisibleTo(&window));
+    QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), QStringLiteral("| | | | | | |\r\n"));
+    QCOMPARE(window.control<QGroupBox>("FrameRetard")->toolTip(), QStringLiteral("Réglage du train d'ondes"));
+    QVERIFY(!window.control<QFrame>("FrameTexte")->isVisibleTo(&window));
 
     struct Expected {
         const char *name;
@@ -85,10 +84,10 @@ void TrainImpTest::controlsAtTheirPlaces()
     };
     for (const Expected &expected : controls)
         QVERIFY2(geometryOf(window, expected.name) == expected.geometry, expected.name);
-    QCOMPARE(window.frameRetard()->title(), QStringLiteral("Réglage"));
+    QCOMPARE(window.control<QGroupBox>("FrameRetard")->title(), QStringLiteral("Réglage"));
     QCOMPARE(window.findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Schéma du montage"));
     QCOMPARE(window.findChild<QGroupBox *>("Frame1")->toolTip(), QStringLiteral("Schéma du montage"));
-    QCOMPARE(window.imageCyclo()->toolTip(), QStringLiteral("Schéma du montage"));
+    QCOMPARE(window.control<Picture>("ImageCyclo")->toolTip(), QStringLiteral("Schéma du montage"));
     QCOMPARE(window.findChild<QLabel *>("Label1")->toolTip(), QStringLiteral("Oscillogrammes"));
     QCOMPARE(window.imprimer()->toolTip(), QStringLiteral("Imprimer"));
     QCOMPARE(window.findChild<DisplayBox *>("TextConduction")->text(),
@@ -121,16 +120,16 @@ void TrainImpTest::setUps()
     QFETCH(double, setting);
     QFETCH(QString, display);
     StudyFixture fixture;
-    TrainImp &window = fixture.open<TrainImp>(item);
+    StudyFace &window = fixture.open<StudyFace>(item);
     QVERIFY(window.isVisible());
     QCOMPARE(window.caption(), caption);
-    QCOMPARE(window.imageCyclo()->isVisibleTo(&window), cyclo);
-    QCOMPARE(window.imageGradMono()->isVisibleTo(&window), !cyclo);
-    QCOMPARE(window.frameTexte()->isVisibleTo(&window), !cyclo);
-    QCOMPARE(window.frameRetard()->toolTip(), toolTip);
+    QCOMPARE(window.control<Picture>("ImageCyclo")->isVisibleTo(&window), cyclo);
+    QCOMPARE(window.control<Picture>("ImageGradMono")->isVisibleTo(&window), !cyclo);
+    QCOMPARE(window.control<QFrame>("FrameTexte")->isVisibleTo(&window), !cyclo);
+    QCOMPARE(window.control<QGroupBox>("FrameRetard")->toolTip(), toolTip);
     QCOMPARE(window.state().Reglage, setting);
-    QCOMPARE(window.textAngle()->text(), display);
-    QCOMPARE(window.textAngle()->font().bold(), cyclo);
+    QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), display);
+    QCOMPARE(window.control<DisplayBox>("TextAngle")->font().bold(), cyclo);
     QCOMPARE(window.focusWidget(), window.imprimer());
     if (cyclo) {
         QCOMPARE(window.state().OrigineX, 0.5);
@@ -156,20 +155,20 @@ void TrainImpTest::burstButtonsClampAndRedraw()
     QFETCH(QStringList, presses);
     QFETCH(double, expected);
     StudyFixture fixture;
-    TrainImp &window = fixture.open<TrainImp>("TrainOnde");
+    StudyFace &window = fixture.open<StudyFace>("TrainOnde");
     for (const QString &button : presses) {
         QVERIFY(StudyFixture::click(window, button));
         // A whole number of tens followed by "%".
-        QCOMPARE(window.textAngle()->text(), QStringLiteral("%1%").arg(window.state().Reglage));
+        QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), QStringLiteral("%1%").arg(window.state().Reglage));
         QVERIFY(std::fmod(window.state().Reglage, 10) == 0);
     }
     QCOMPARE(window.state().Reglage, expected);
-    QVERIFY(!window.textAngle()->font().bold());
+    QVERIFY(!window.control<DisplayBox>("TextAngle")->font().bold());
     QVERIFY(window.surface().operations() == expectedDrawing(window));
 
     // Each button gives the focus to Imprimer first.
-    window.frameRetard()->findChild<QPushButton *>("BPPlus")->setFocus();
-    window.BPMoins_Click();
+    window.control<QGroupBox>("FrameRetard")->findChild<QPushButton *>("BPPlus")->setFocus();
+    QVERIFY(window.study().press("BPMoins"));
     QCOMPARE(window.focusWidget(), window.imprimer());
 }
 
@@ -193,47 +192,47 @@ void TrainImpTest::cycloButtonsKeepThePatternInStep()
     QFETCH(QStringList, presses);
     QFETCH(double, expected);
     StudyFixture fixture;
-    TrainImp &window = fixture.open<TrainImp>("Cycloconvertisseur");
+    StudyFace &window = fixture.open<StudyFace>("Cycloconvertisseur");
     for (const QString &button : presses) {
         QVERIFY(StudyFixture::click(window, button));
         const double setting = window.state().Reglage;
         QVERIFY(setting >= 1 && setting <= 4);
-        QCOMPARE(window.textAngle()->text(), bars(setting));
+        QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), bars(setting));
         QCOMPARE(QString::fromStdString(window.state().MotifTrain), bars(setting));
         QCOMPARE(window.focusWidget(), window.imprimer());
     }
     QCOMPARE(window.state().Reglage, expected);
     QCOMPARE(window.state().OrigineX, 0.5);
-    QVERIFY(window.textAngle()->font().bold());
+    QVERIFY(window.control<DisplayBox>("TextAngle")->font().bold());
     QVERIFY(window.surface().operations() == expectedDrawing(window));
 }
 
 void TrainImpTest::switchingStudiesStartsAgain()
 {
     StudyFixture fixture;
-    TrainImp &window = fixture.open<TrainImp>("Cycloconvertisseur");
+    StudyFace &window = fixture.open<StudyFace>("Cycloconvertisseur");
     QVERIFY(StudyFixture::click(window, "BPPlus", 4));
-    QCOMPARE(window.textAngle()->text(), QStringLiteral("| | | | | | |"));
+    QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), QStringLiteral("| | | | | | |"));
 
-    fixture.open<TrainImp>("TrainOnde");
+    fixture.open<StudyFace>("TrainOnde");
     QCOMPARE(window.state().Reglage, 50.0);
-    QCOMPARE(window.textAngle()->text(), QStringLiteral("50%"));
-    QVERIFY(!window.textAngle()->font().bold());
-    QVERIFY(window.imageGradMono()->isVisibleTo(&window));
-    QVERIFY(!window.imageCyclo()->isVisibleTo(&window));
-    QVERIFY(window.frameTexte()->isVisibleTo(&window));
+    QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), QStringLiteral("50%"));
+    QVERIFY(!window.control<DisplayBox>("TextAngle")->font().bold());
+    QVERIFY(window.control<Picture>("ImageGradMono")->isVisibleTo(&window));
+    QVERIFY(!window.control<Picture>("ImageCyclo")->isVisibleTo(&window));
+    QVERIFY(window.control<QFrame>("FrameTexte")->isVisibleTo(&window));
     QVERIFY(StudyFixture::click(window, "BPMoins", 2));
     QVERIFY(window.surface().operations() == expectedDrawing(window));
 
-    fixture.open<TrainImp>("Cycloconvertisseur");
+    fixture.open<StudyFace>("Cycloconvertisseur");
     QCOMPARE(window.state().Reglage, 2.0);
-    QCOMPARE(window.textAngle()->text(), QStringLiteral("| | |"));
-    QVERIFY(window.textAngle()->font().bold());
-    QVERIFY(!window.frameTexte()->isVisibleTo(&window));
+    QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), QStringLiteral("| | |"));
+    QVERIFY(window.control<DisplayBox>("TextAngle")->font().bold());
+    QVERIFY(!window.control<QFrame>("FrameTexte")->isVisibleTo(&window));
     QVERIFY(StudyFixture::click(window, "BPPlus"));
     QCOMPARE(window.state().Reglage, 2.5);
 
-    fixture.open<TrainImp>("TrainOnde");
+    fixture.open<StudyFace>("TrainOnde");
     QCOMPARE(window.state().Reglage, 50.0);
     QVERIFY(window.surface().operations() == expectedDrawing(window));
 }
@@ -244,7 +243,7 @@ void TrainImpTest::cycloStepSurvivesOtherWindowsDrawing()
     // rectifier and phase-angle drawings use for their own cells. Each
     // window has its own: drawing elsewhere leaves the step at 0.5.
     StudyFixture fixture;
-    TrainImp &window = fixture.open<TrainImp>("Cycloconvertisseur");
+    StudyFace &window = fixture.open<StudyFace>("Cycloconvertisseur");
     StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(mono, "BPPlus"));
     StudyFace &tri = fixture.open<StudyFace>("TriToutThyristors");
@@ -263,12 +262,12 @@ void TrainImpTest::cycloStepSurvivesOtherWindowsDrawing()
     for (int k = 0; k < 5; ++k) {
         QVERIFY(StudyFixture::click(window, "BPPlus"));
         QCOMPARE(window.state().Reglage, settings[k]);
-        QCOMPARE(window.textAngle()->text(), expected[k]);
+        QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), expected[k]);
         QVERIFY(window.surface().operations() == expectedDrawing(window));
     }
     QVERIFY(StudyFixture::click(window, "BPMoins"));
     QCOMPARE(window.state().Reglage, 3.5);
-    QCOMPARE(window.textAngle()->text(), QStringLiteral("| | | | | |"));
+    QCOMPARE(window.control<DisplayBox>("TextAngle")->text(), QStringLiteral("| | | | | |"));
     // And the other windows keep theirs.
     QCOMPARE(mono.state().Reglage, 100.0);
     QCOMPARE(tri.state().Reglage, 80.0);
@@ -277,7 +276,7 @@ void TrainImpTest::cycloStepSurvivesOtherWindowsDrawing()
 void TrainImpTest::printingHidesTheButtonsAndRestoresThem()
 {
     StudyFixture fixture;
-    TrainImp &window = fixture.open<TrainImp>("Cycloconvertisseur");
+    StudyFace &window = fixture.open<StudyFace>("Cycloconvertisseur");
     QStringList hiddenWhilePrinting;
     QStringList shownWhilePrinting;
     StudyWindow::setPrintHook([&](QWidget *printed) {
@@ -296,10 +295,10 @@ void TrainImpTest::printingHidesTheButtonsAndRestoresThem()
     for (const char *name : {"Imprimer", "BPMoins", "BPPlus"})
         QVERIFY2(window.findChild<QWidget *>(name)->isVisibleTo(&window), name);
     // The load note of the other study stays hidden.
-    QVERIFY(!window.frameTexte()->isVisibleTo(&window));
+    QVERIFY(!window.control<QFrame>("FrameTexte")->isVisibleTo(&window));
 
-    window.frameRetard()->findChild<QPushButton *>("BPPlus")->setFocus();
-    window.Imprimer_Click();
+    window.control<QGroupBox>("FrameRetard")->findChild<QPushButton *>("BPPlus")->setFocus();
+    QVERIFY(window.study().press("Imprimer"));
     QCOMPARE(window.focusWidget(), window.imprimer());
     StudyWindow::setPrintHook(nullptr);
 }
