@@ -8,6 +8,7 @@
 #include "windowdescription.h"
 #include "windowpictures.h"
 
+#include "engine/drawingops.h"
 #include "ui/toolwindow.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ QByteArray render(const Output &output, QWidget *window, double scale)
         break;
     case Output::Ops:
         if (auto *toolWindow = qobject_cast<ToolWindow *>(window))
-            return drawingOperations(toolWindow->surface());
+            return QByteArray::fromStdString(drawingOperations(toolWindow->surface()));
         throw ExportError{ExportError::Runtime,
                           QString("window %1 has no drawing surface for '%2'").arg(window->objectName(), output.path)};
     case Output::State:

@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""The browser edition in a real browser: Debian's Chromium, headless, driven
+through chromium-driver, over the static site served on 127.0.0.1.
+
+It says why and skips (exit status 77) when the site could not be built (no
+em++) or the browser cannot start.
+"""
+import json
+import os
+import pathlib
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SOURCE = pathlib.Path(__file__).resolve().parent.parent.parent
+SITE = pathlib.Path(os.environ.get("KESTRAVA_WEB_SITE", "build-web/site"))
+EXPORT = os.environ.get("KESTRAVA_EXPORT", "")
+CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+MOST_BYTES = 4 * 1024 * 1024
+SKIP = 77
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.options import Options
+    from selenium.webdriver.chrome.service import Service
+    SELENIUM = None
+except ImportError as error:
+    SELENIUM = f"python3-selenium is missing ({error})"
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Server:
+    """python3 -m http.server over the site, on a free port of 127.0.0.1."""
+
+    def __init__(self, site):
+        self.site = site
+        self.port = free_port()
+        self.process = None
+
+    def start(self):
+        self.process = subprocess.Popen(
+            [sys.executable, "-m", "http.server", str(self.port), "--bind", "127.0.0.1", "--directory",
+             str(self.site)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            try:
+                with socket.create_connection(("127.0.0.1", self.port), timeout=0.2):
+                    return
+            except OSError:
+                time.sleep(0.05)
+        raise RuntimeError("the web server did not start")
+
+    def stop(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+            self.process = None
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.port}/"
+
+
+def start_browser(profile):
+    options = Options()
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--lang=en-US", "--window-size=1024,768", f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    options.binary_location = CHROMIUM
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+def why_not():
+    """Why the browser test cannot run here, or None."""
+    if not (SITE / "index.html").is_file():
+        if not shutil.which("em++"):
+            return "em++ (Debian's emscripten) is missing: the browser edition was not built"
+        return f"the browser edition is not built in {SITE} (scripts/build-web)"
+    if SELENIUM:
+        return SELENIUM
+    if not os.path.exists(CHROMIUM) or not os.path.exists(CHROMEDRIVER):
+        return "chromium or chromium-driver is missing"
+    return None
+
+
+class BrowserEdition(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.server.start()
+        cls.profile = tempfile.mkdtemp(prefix="kestrava-chromium-")
+        try:
+            cls.browser = start_browser(cls.profile)
+        except Exception as error:  # the browser cannot start here
+            cls.server.stop()
+            raise unittest.SkipTest(f"Chromium could not start: {error}".splitlines()[0])
+        cls.browser.set_script_timeout(30)
+        cls.load()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    @classmethod
+    def load(cls):
+        cls.browser.get(cls.server.url + "index.html")
+        for _ in range(200):
+            if cls.browser.execute_script("return !!(window.kestrava && window.kestrava.ready)"):
+                return
+            time.sleep(0.05)
+        raise AssertionError("the engine did not load within 10 s")
+
+    def script(self, code, *args):
+        return self.browser.execute_script(code, *args)
+
+    def wait_for(self, code, what, seconds=10):
+        async_code = """
+            const done = arguments[arguments.length - 1];
+            (async () => { %s })().then((value) => done({value}), (error) => done({error: String(error)}));
+        """ % code
+        result = self.browser.execute_async_script(async_code)
+        self.assertNotIn("error", result, f"{what}: {result.get('error')}")
+        return result["value"]
+
+    def severe_logs(self):
+        return [entry["message"] for entry in self.browser.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def test_1_page_and_engine_load_without_errors(self):
+        self.assertEqual(self.script("return document.documentElement.dataset.engine"), "ready")
+        self.assertEqual(self.severe_logs(), [])
+        catalogue = self.script("return kestrava.catalogue()")
+        self.assertIsInstance(catalogue["entries"], list)
+        for entry in catalogue["entries"]:
+            self.assertIn(entry["window"], catalogue["windows"])
+
+    def test_2_content_security_policy_allows_only_the_sites_own_files(self):
+        policy = self.script(
+            "const m = document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]');"
+            "return m ? m.content : null")
+        self.assertIsNotNone(policy, "no Content-Security-Policy")
+        directives = {part.split()[0]: part.split()[1:] for part in policy.split(";") if part.strip()}
+        self.assertEqual(directives.get("default-src"), ["'self'"])
+        self.assertEqual(sorted(directives.get("script-src", [])), ["'self'", "'wasm-unsafe-eval'"])
+        for name, sources in directives.items():
+            for source in sources:
+                self.assertIn(source, ("'self'", "'none'", "'wasm-unsafe-eval'"), f"{name} allows {source}")
+        # Everything the page loaded came from the site itself.
+        origin = self.server.url.rstrip("/")
+        for url in self.script("return performance.getEntriesByType('resource').map((e) => e.name)"):
+            self.assertTrue(url.startswith(origin + "/"), url)
+
+    def test_3_site_fits_in_four_megabytes(self):
+        total = sum(p.stat().st_size for p in SITE.rglob("*") if p.is_file())
+        self.assertLessEqual(total, MOST_BYTES, f"the site takes {total} bytes")
+        for needed in ("index.html", "kestrava-engine.js", "kestrava-engine.wasm", "manifest.webmanifest",
+                       "service-worker.js", "fonts/LiberationSans-Regular.ttf", "pictures/logo.svg"):
+            self.assertTrue((SITE / needed).is_file(), needed)
+
+    def test_4_manifest_names_the_program_and_its_icon(self):
+        manifest = self.wait_for(
+            "const link = document.querySelector('link[rel=manifest]');"
+            "return await (await fetch(link.href)).json();", "manifest")
+        self.assertEqual(manifest["name"], "Kestrava")
+        self.assertTrue(manifest["icons"])
+        for icon in manifest["icons"]:
+            self.assertTrue((SITE / icon["src"]).is_file(), icon["src"])
+
+    def test_5_service_worker_caches_every_file_under_one_version(self):
+        version = (SITE / "version.txt").read_text().strip()
+        cached = self.wait_for(
+            "const registration = await navigator.serviceWorker.ready;"
+            "if (!registration.active) throw new Error('no active service worker');"
+            "const cache = await caches.open('kestrava-' + arguments[0]);"
+            "for (let i = 0; i < 100 && (await cache.keys()).length === 0; ++i)"
+            "  await new Promise((r) => setTimeout(r, 50));"
+            "return (await cache.keys()).map((r) => new URL(r.url).pathname);".replace("arguments[0]",
+                                                                                      json.dumps(version)),
+            "service worker")
+        # The service worker's own script is kept by the browser; version.txt
+        # is for people and tests, not the page.
+        files = {"/" + str(p.relative_to(SITE)) for p in SITE.rglob("*") if p.is_file()}
+        self.assertEqual(set(cached) - {"/"}, files - {"/service-worker.js", "/version.txt"})
+
+    def test_6_a_study_opens_and_its_drawing_is_the_exporters(self):
+        entries = self.script("return kestrava.catalogue().entries")
+        if not entries:
+            self.skipTest("no family of studies is in the engine's catalogue yet")
+        item = entries[0]["item"]
+        window = self.script("return kestrava.menu(arguments[0])", item)
+        self.assertEqual(window, entries[0]["window"])
+        controls = self.script(
+            "return [...document.querySelectorAll('#window-' + arguments[0] + ' .control')]"
+            ".map((e) => [e.id, e.tagName, e.getAttribute('aria-label') || ''])", window)
+        self.assertTrue(controls)
+        for name, tag, label in controls:
+            if tag == "BUTTON":
+                self.assertTrue(label, f"button {name} has no accessible name")
+        before = self.script("return kestrava.ops()")
+        self.assertTrue(before, "the study drew nothing")
+        self.script("kestrava.press('BPPlus')")
+        after = self.script("return kestrava.ops()")
+        self.assertNotEqual(after, before, "BPPlus did not change the drawing")
+        self.assertEqual(self.severe_logs(), [])
+        if not EXPORT or not os.path.exists(EXPORT):
+            self.skipTest("kestrava-export is not built: the drawing is not compared")
+        with tempfile.TemporaryDirectory() as work:
+            ops = pathlib.Path(work) / "ops.jsonl"
+            subprocess.run([EXPORT, "--menu", item, "--press", "BPPlus", "--ops", str(ops)], check=True,
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C"))
+            self.assertEqual(after, ops.read_text(encoding="utf-8"))
+
+    def test_7_works_offline_after_the_first_visit(self):
+        self.wait_for("await navigator.serviceWorker.ready;", "service worker")
+        self.server.stop()
+        try:
+            self.load()
+            self.assertEqual(self.script("return document.documentElement.dataset.engine"), "ready")
+        finally:
+            self.server.start()
+
+    def test_8_a_rebuilt_site_is_served_whole_at_the_next_load(self):
+        with tempfile.TemporaryDirectory() as work:
+            pages = pathlib.Path(work) / "pages"
+            shutil.copytree(SOURCE / "web", pages)
+            site = pathlib.Path(work) / "site"
+            shutil.copytree(SITE, site)
+            server = Server(site)
+            server.start()
+            try:
+                self.browser.get(server.url + "index.html")
+                first = self.wait_for("return (await navigator.serviceWorker.ready).active.scriptURL && "
+                                      "(await caches.keys());", "first service worker")
+                # The same site with a changed page, as a new version would be.
+                index = pages / "index.html"
+                index.write_text(index.read_text(encoding="utf-8").replace(
+                    "<head>", '<head>\n<meta name="kestrava-build" content="rebuilt">'), encoding="utf-8")
+                subprocess.run([sys.executable, str(SOURCE / "web" / "make-site.py"), "--engine", str(SITE),
+                                "--site", str(site), "--pages", str(pages)], check=True, stdout=subprocess.DEVNULL)
+                version = (site / "version.txt").read_text().strip()
+                self.assertNotIn("kestrava-" + version, first)
+                self.browser.get(server.url + "index.html")
+                for _ in range(200):
+                    if self.script("return !!document.querySelector('meta[name=kestrava-build]')"):
+                        break
+                    time.sleep(0.05)
+                self.assertTrue(self.script("return !!document.querySelector('meta[name=kestrava-build]')"),
+                                "the new page was not served")
+                caches_now = self.wait_for("return await caches.keys();", "caches")
+                self.assertEqual(caches_now, ["kestrava-" + version])
+                self.assertEqual(self.script("return document.documentElement.dataset.engine"), "ready")
+            finally:
+                server.stop()
+
+
+if __name__ == "__main__":
+    reason = why_not()
+    if reason:
+        print(f"SKIP: {reason}")
+        sys.exit(SKIP)
+    result = unittest.main(exit=False, verbosity=2).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    if result.skipped and len(result.skipped) == result.testsRun:
+        sys.exit(SKIP)
