@@ -182,10 +182,12 @@
         case "lineEdit":
           element.value = text;
           break;
-        case "picture":
-          break;
-        default:
+        case "displayBox":
+        case "label":
           element.textContent = text;
+          break;
+        default:  // pictures, display frames: no text of their own
+          break;
         }
       }
       this.describe();
@@ -379,11 +381,9 @@
 
   const entry = document.getElementById("valeur-entry");
   function calculator(view) {
+    if (scriptAnswers)
+      return;  // kestrava.calc() answers
     const state = JSON.parse(engine.state(view.name)).calculator;
-    if (scriptAnswers) {
-      answerFromScript(view, state);
-      return;
-    }
     if (state.step === "idle") {
       if (dialog.open)
         dialog.close();
@@ -524,6 +524,9 @@
       scriptAnswers = { list: answers === "" ? [] : answers.split(";"), asked: 0, resultShown: false };
       try {
         press("Calcul");
+        // One question at a time, as the user would, until the result is closed.
+        for (let state; (state = JSON.parse(engine.state(view.name)).calculator).step !== "idle";)
+          answerFromScript(view, state);
       } finally {
         const shown = scriptAnswers.resultShown;
         scriptAnswers = null;
