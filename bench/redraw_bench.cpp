@@ -5,8 +5,8 @@
 #include "app/menu.h"
 #include "choppers/desktop/hach.h"
 #include "core/sharedstate.h"
-#include "rectifiers/desktop/mono.h"
-#include "rectifiers/desktop/tri.h"
+#include "rectifiers/tristudy.h"
+#include "ui/studyface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +38,7 @@ void redrawAfter(benchmark::State &state, const char *item, const char *button, 
         window->surface().clear();
         window->Commentaire();
         if (!clears) // this study draws from its menu entry only
-            static_cast<Tri *>(window)->GrapheTriphaseSimple();
+            static_cast<TriStudy &>(static_cast<StudyFace *>(window)->study()).GrapheTriphaseSimple();
         QPainter painter(&image);
         window->surface().paint(painter, QColor(192, 192, 192));
         painter.end();

@@ -1,11 +1,14 @@
 // Every family of studies, registered in one place.
 #include "catalogue.h"
 
+#include "rectifiers/rectifiercatalogue.h"
+
 namespace {
 
 Catalogue buildCatalogue()
 {
     Catalogue catalogue;
+    addRectifierStudies(catalogue);
     return catalogue;
 }
 

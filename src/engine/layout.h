@@ -77,7 +77,9 @@ struct WindowLayout {
     WindowStyle style = WindowStyle::Tool;
     Centring centring = Centring::Middle;
     Rgb background{192, 192, 192};
-    std::span<const ControlSpec> controls;  // parents before their children
+    // Parents before their children; the window's own controls in the order
+    // they stack, bottom first (the order tools list them in).
+    std::span<const ControlSpec> controls;
 
     // The control of that name, or nullptr.
     const ControlSpec *control(std::string_view controlName) const

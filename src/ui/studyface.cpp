@@ -27,6 +27,7 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
             others.push_back(spec);
     LayoutBuilder::build(this, {layout.name, layout.caption, layout.width, layout.height, layout.style,
                                 layout.centring, layout.background, others});
+    stackImprimerAsListed(layout);
     if (!layout.caption.empty())
         setCaption(LayoutBuilder::fromUtf8(layout.caption));
 
@@ -53,6 +54,28 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
 StudyFace::~StudyFace()
 {
     m_study->setFace(nullptr);
+}
+
+void StudyFace::stackImprimerAsListed(const WindowLayout &layout)
+{
+    // The table lists the window's controls bottom first. Imprimer, made
+    // before the others, goes under the first control of the window listed
+    // after it, or on top of them all when none is.
+    bool listed = false;
+    for (const ControlSpec &spec : layout.controls) {
+        if (spec.name == "Imprimer") {
+            listed = true;
+            continue;
+        }
+        if (!listed || !spec.parent.empty() || spec.kind == ControlKind::Timer)
+            continue;
+        if (auto *next = findChild<QWidget *>(LayoutBuilder::fromUtf8(spec.name), Qt::FindDirectChildrenOnly)) {
+            imprimer()->stackUnder(next);
+            return;
+        }
+    }
+    if (listed)
+        imprimer()->raise();
 }
 
 QWidget *StudyFace::widget(const std::string &control) const

@@ -48,6 +48,8 @@ public:
     Canvas &canvas() override { return surface(); }
 
 private:
+    // Puts Imprimer at its place in the stacking order of the table.
+    void stackImprimerAsListed(const WindowLayout &layout);
     QWidget *widget(const std::string &control) const;
 
     std::unique_ptr<Study> m_study;

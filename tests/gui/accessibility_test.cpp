@@ -4,8 +4,7 @@
 // oscillogram area the traces and the setting on screen.
 #include "studyfixture.h"
 
-#include "rectifiers/desktop/mono.h"
-#include "rectifiers/desktop/tri.h"
+#include "ui/studyface.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 #include "ui/valeur.h"

@@ -2,6 +2,7 @@
 // its braking timer. The timer is ticked by the test, never by waiting: its
 // own timer events are held back so that the count of ticks is the test's.
 #include "studyfixture.h"
+#include "facereading.h"
 #include "windowreading.h"
 #include "scriptedasker.h"
 
@@ -9,7 +10,7 @@
 #include "choppers/hachdrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
-#include "rectifiers/desktop/mono.h"
+#include "ui/studyface.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 #include "ui/valeur.h"
@@ -270,7 +271,7 @@ void HachTest::parallelSetUpDrawsNothingAndKeepsItsSettings()
     QVERIFY(StudyFixture::click(hach, "BPPlus"));
     QCOMPARE(hach.state().Reglage, 56.0);
     // Another window's settings are its own: they do not reach Hach.
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(mono, "BPPlus"));
     hach.calcul()->setFocus();
 
@@ -467,12 +468,12 @@ void HachTest::brakingGoesOnWhileAnotherWindowIsUsed()
     HeldTimer held(hach.timer1());
     held.tick(3);
 
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(mono, "BPPlus"));
     const SharedState monoBefore = mono.state();
     const auto monoDrawing = mono.surface().operations();
     const auto monoRevision = mono.surface().revision();
-    const QString monoAngle = mono.textAngle()->text();
+    const QString monoAngle = boxText(mono, "TextAngle");
 
     held.tick(5);
     QVERIFY(hach.timer1()->isActive());
@@ -486,7 +487,7 @@ void HachTest::brakingGoesOnWhileAnotherWindowIsUsed()
     QCOMPARE(mono.state().OrigineX, monoBefore.OrigineX);
     QCOMPARE(mono.surface().revision(), monoRevision);
     QVERIFY(mono.surface().operations() == monoDrawing);
-    QCOMPARE(mono.textAngle()->text(), monoAngle);
+    QCOMPARE(boxText(mono, "TextAngle"), monoAngle);
 
     // Mono's buttons still work on Mono's own settings meanwhile.
     QVERIFY(StudyFixture::click(mono, "BPMoins"));
@@ -502,7 +503,7 @@ void HachTest::brakingGoesOnWhileTheDialogWaits()
     held.tick(3);
 
     // Mono's calculator: two questions and the result, one tick during each.
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     const SharedState monoBefore = mono.state();
     const auto monoDrawing = mono.surface().operations();
     {

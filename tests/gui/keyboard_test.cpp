@@ -3,11 +3,12 @@
 // study window's buttons in reading order, Space and Enter press them, and
 // the focus goes back to Imprimer as the window's rules say.
 #include "studyfixture.h"
+#include "facereading.h"
 
 #include "app/debut.h"
 #include "app/menu.h"
-#include "rectifiers/desktop/mono.h"
-#include "rectifiers/desktop/tri.h"
+#include "rectifiers/monostudy.h"
+#include "ui/studyface.h"
 #include "ui/controls.h"
 #include "ui/message.h"
 
@@ -63,7 +64,7 @@ void KeyboardTest::f10ArrowsAndEnterOpenAStudy_data()
     using K = QList<Qt::Key>;
     QTest::newRow("Pont Tout Thyristors")
         << K{Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
-        << "Mono" << Mono::ThyristorBridge;
+        << "Mono" << QString::fromUtf8(MonoStudy::ThyristorBridge);
     QTest::newRow("Triphasé Double Non Commandé")
         << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}
         << "Tri" << QStringLiteral("Redresseur Non Commandé Triphasé Double Alternance");
@@ -108,7 +109,7 @@ void KeyboardTest::f10ArrowsAndEnterOpenAStudy()
 void KeyboardTest::f10DoesNothingWhileTheCreditsAreShown()
 {
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(QTest::qWaitForWindowActive(&mono));
     fixture.app().choose("Apropos");
     QVERIFY(!fixture.app().menu()->isEnabled());
@@ -128,7 +129,7 @@ void KeyboardTest::f10DoesNothingWhileTheCreditsAreShown()
 void KeyboardTest::escapeLeavesTheStudyWindowAsItWas()
 {
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(QTest::qWaitForWindowActive(&mono));
     QCOMPARE(focusName(&mono), QString("Imprimer"));
     type({Qt::Key_F10, Qt::Key_Right});
@@ -181,7 +182,7 @@ void KeyboardTest::tabGoesThroughTheButtonsInReadingOrder()
 void KeyboardTest::spaceAndEnterPressTheFocusedButton()
 {
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(QTest::qWaitForWindowActive(&mono));
 
     // Tab from Imprimer: Calcul, BPMoinsBond, BPPlusBond, BPMoins, BPPlus.
@@ -189,7 +190,7 @@ void KeyboardTest::spaceAndEnterPressTheFocusedButton()
     QCOMPARE(focusName(&mono), QString("BPPlus"));
     type({Qt::Key_Space});
     QCOMPARE(mono.state().Reglage, 100.0);
-    QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 100°"));
+    QCOMPARE(boxText(mono, "TextAngle"), QStringLiteral("x = 100°"));
     // The button's rule: the focus goes back to Imprimer.
     QCOMPARE(focusName(&mono), QString("Imprimer"));
 
@@ -203,15 +204,15 @@ void KeyboardTest::spaceAndEnterPressTheFocusedButton()
     QCOMPARE(focusName(&mono), QString("BPPlusBond"));
     type({Qt::Key_Enter});
     QCOMPARE(mono.state().Bond, 11);
-    QCOMPARE(mono.textBond()->text(), QStringLiteral("11°"));
+    QCOMPARE(boxText(mono, "TextBond"), QStringLiteral("11°"));
     QCOMPARE(focusName(&mono), QString("Imprimer"));
 }
 
 void KeyboardTest::f6GoesFromWindowToWindow()
 {
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
-    Tri &tri = fixture.open<Tri>("TriToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
+    StudyFace &tri = fixture.open<StudyFace>("TriToutThyristors");
     QVERIFY(QTest::qWaitForWindowActive(&tri));
     QVERIFY(StudyFixture::click(tri, "BPMoins"));
 

@@ -2,11 +2,12 @@
 // real buttons.
 #include "studyfixture.h"
 #include "windowreading.h"
+#include "facereading.h"
 #include "rectifiertexts.h"
 #include "scriptedasker.h"
 
 #include "core/sharedstate.h"
-#include "rectifiers/desktop/mono.h"
+#include "ui/studyface.h"
 #include "rectifiers/monodrawing.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
@@ -69,24 +70,24 @@ void MonoTest::setUps()
 
     StudyFixture fixture;
     // A step left by an earlier study in this window
-    qobject_cast<Mono *>(fixture.app().window("Mono"))->state().Bond = 7;
-    Mono &mono = fixture.open<Mono>(item);
+    qobject_cast<StudyFace *>(fixture.app().window("Mono"))->state().Bond = 7;
+    StudyFace &mono = fixture.open<StudyFace>(item);
     QVERIFY(mono.isVisible());
     QCOMPARE(controlsCovering(mono, mono.imprimer()), QStringList());
-    QCOMPARE(controlsCovering(mono, mono.calcul()), QStringList());
+    QCOMPARE(controlsCovering(mono, mono.control<QPushButton>("Calcul")), QStringList());
     QCOMPARE(mono.caption(), caption);
-    QCOMPARE(mono.textValeur()->text(), formula);
+    QCOMPARE(boxText(mono, "TextValeur"), formula);
     QCOMPARE(visibleSchematics(mono), QStringList{schematic});
-    QCOMPARE(mono.frameBond()->isVisibleTo(&mono), controlled);
-    QCOMPARE(mono.frameRetard()->isVisibleTo(&mono), controlled);
-    QCOMPARE(mono.textCommentaire()->text(), comment);
+    QCOMPARE(shown(mono, "FrameBond"), controlled);
+    QCOMPARE(shown(mono, "FrameRetard"), controlled);
+    QCOMPARE(boxText(mono, "TextCommentaire"), comment);
     QCOMPARE(mono.state().Reglage, controlled ? 90.0 : 0.0);
     QCOMPARE(mono.state().AnglePixel, controlled ? 39.0 : 0.0);
     QCOMPARE(mono.state().Bond, controlled ? 10 : 7);
     QCOMPARE(mono.state().OrigineX, 237.0);
     if (controlled) {
-        QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 90°"));
-        QCOMPARE(mono.textBond()->text(), QStringLiteral("10°"));
+        QCOMPARE(boxText(mono, "TextAngle"), QStringLiteral("x = 90°"));
+        QCOMPARE(boxText(mono, "TextBond"), QStringLiteral("10°"));
     }
     QCOMPARE(mono.focusWidget(), mono.imprimer());
     QVERIFY(!mono.surface().operations().empty());
@@ -95,16 +96,16 @@ void MonoTest::setUps()
 void MonoTest::openingAgainStartsAfresh()
 {
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(mono, "BPPlusBond", 5));
     QVERIFY(StudyFixture::click(mono, "BPPlus", 2));
     QCOMPARE(mono.state().Reglage, 120.0);
     QCOMPARE(visibleSchematics(mono), QStringList{"ImagePD2ThyristorO"});
-    fixture.open<Mono>("MonoToutThyristors");
+    fixture.open<StudyFace>("MonoToutThyristors");
     QCOMPARE(mono.state().Reglage, 90.0);
     QCOMPARE(mono.state().Bond, 10);
-    QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 90°"));
-    QCOMPARE(mono.textBond()->text(), QStringLiteral("10°"));
+    QCOMPARE(boxText(mono, "TextAngle"), QStringLiteral("x = 90°"));
+    QCOMPARE(boxText(mono, "TextBond"), QStringLiteral("10°"));
     QCOMPARE(visibleSchematics(mono), QStringList{"ImagePD2Thyristor"});
 }
 
@@ -130,14 +131,14 @@ void MonoTest::delayButtonsClampAndRedraw()
     QFETCH(QString, button);
     QFETCH(double, expected);
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("Symetrique");
+    StudyFace &mono = fixture.open<StudyFace>("Symetrique");
     mono.state().Reglage = start;
     mono.state().Bond = step;
-    mono.calcul()->setFocus();
+    mono.control<QPushButton>("Calcul")->setFocus();
     QVERIFY(StudyFixture::click(mono, button));
     QCOMPARE(mono.state().Reglage, expected);
     QCOMPARE(mono.state().AnglePixel, std::floor(expected * 78 / 180));
-    QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = %1°").arg(expected));
+    QCOMPARE(boxText(mono, "TextAngle"), QStringLiteral("x = %1°").arg(expected));
     QCOMPARE(mono.focusWidget(), mono.imprimer());
 
     // The redraw is the symmetrical bridge's at the new delay.
@@ -151,20 +152,20 @@ void MonoTest::delayButtonsClampAndRedraw()
 void MonoTest::stepButtonsOnlyChangeTheStep()
 {
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("Asymetrique");
+    StudyFace &mono = fixture.open<StudyFace>("Asymetrique");
     const auto drawing = mono.surface().operations();
     const auto revision = mono.surface().revision();
 
     QVERIFY(StudyFixture::click(mono, "BPPlusBond", 25));
     QCOMPARE(mono.state().Bond, 30);
-    QCOMPARE(mono.textBond()->text(), QStringLiteral("30°"));
+    QCOMPARE(boxText(mono, "TextBond"), QStringLiteral("30°"));
     QVERIFY(StudyFixture::click(mono, "BPMoinsBond", 40));
     QCOMPARE(mono.state().Bond, 1);
-    QCOMPARE(mono.textBond()->text(), QStringLiteral("1°"));
+    QCOMPARE(boxText(mono, "TextBond"), QStringLiteral("1°"));
     QVERIFY(StudyFixture::click(mono, "BPPlusBond"));
     QCOMPARE(mono.state().Bond, 2);
     QCOMPARE(mono.state().Reglage, 90.0);
-    QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 90°"));
+    QCOMPARE(boxText(mono, "TextAngle"), QStringLiteral("x = 90°"));
     QCOMPARE(mono.surface().revision(), revision);
     QVERIFY(mono.surface().operations() == drawing);
     QCOMPARE(mono.focusWidget(), mono.imprimer());
@@ -197,13 +198,13 @@ void MonoTest::commentaryAndSchematicFollowTheDelay()
     QFETCH(QString, comment);
     QFETCH(QString, schematic);
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     for (int step : walk) {
         mono.state().Bond = std::abs(step);
         QVERIFY(StudyFixture::click(mono, step > 0 ? "BPPlus" : "BPMoins"));
     }
     QCOMPARE(mono.state().Reglage, delay);
-    QCOMPARE(mono.textCommentaire()->text(), comment);
+    QCOMPARE(boxText(mono, "TextCommentaire"), comment);
     QCOMPARE(visibleSchematics(mono), QStringList{schematic});
 }
 
@@ -211,10 +212,10 @@ void MonoTest::otherStudiesHaveNoCommentary()
 {
     StudyFixture fixture;
     for (const char *item : {"Symetrique", "Asymetrique"}) {
-        Mono &mono = fixture.open<Mono>(item);
+        StudyFace &mono = fixture.open<StudyFace>(item);
         for (int press = 0; press < 9; ++press) {
             QVERIFY(StudyFixture::click(mono, "BPPlus"));
-            QCOMPARE(mono.textCommentaire()->text(), QString());
+            QCOMPARE(boxText(mono, "TextCommentaire"), QString());
         }
         QCOMPARE(visibleSchematics(mono).size(), 1);
     }
@@ -235,7 +236,7 @@ void MonoTest::drawingRoutineFollowsTheCaption()
     QFETCH(QString, item);
     QFETCH(int, routine);
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>(item);
+    StudyFace &mono = fixture.open<StudyFace>(item);
     RecordingCanvas expected;
     SharedState state = mono.state();
     MonoDrawing::Sinus(expected);
@@ -281,10 +282,10 @@ void MonoTest::calculator()
     QFETCH(int, questions);
     QFETCH(QString, result);
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>(item);
+    StudyFace &mono = fixture.open<StudyFace>(item);
     const auto drawing = mono.surface().operations();
     const double reglage = mono.state().Reglage;
-    mono.calcul()->setFocus();
+    mono.control<QPushButton>("Calcul")->setFocus();
 
     ScriptedAsker asker(answers);
     QVERIFY(StudyFixture::click(mono, "Calcul"));
@@ -301,7 +302,7 @@ void MonoTest::calculator()
     }
     if (result.isEmpty()) {
         QVERIFY(asker.results.isEmpty());
-        QCOMPARE(mono.focusWidget(), mono.calcul()); // focus left where it was
+        QCOMPARE(mono.focusWidget(), mono.control<QPushButton>("Calcul")); // focus left where it was
     } else {
         QCOMPARE(asker.results,
                  QStringList{QStringLiteral("Valeur moyenne de la tension Uc :\r\n\r\n") + result + "  V"});
@@ -325,7 +326,7 @@ void MonoTest::printingHidesTheButtonsAndRestoresThem()
     QFETCH(QString, item);
     QFETCH(bool, bondVisible);
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>(item);
+    StudyFace &mono = fixture.open<StudyFace>(item);
     const QStringList buttons = {"Imprimer", "BPMoins", "BPPlus", "Calcul"};
     QStringList visibleWhilePrinting;
     int prints = 0;
@@ -344,17 +345,17 @@ void MonoTest::printingHidesTheButtonsAndRestoresThem()
     for (const char *name : {"TextValeur", "Frame7", "Label1", "TextConduction", "Frame1"})
         QVERIFY2(visibleWhilePrinting.contains(name), name);
 
-    QCOMPARE(mono.frameBond()->isVisibleTo(&mono), bondVisible);
+    QCOMPARE(shown(mono, "FrameBond"), bondVisible);
     QVERIFY(mono.imprimer()->isVisibleTo(&mono));
-    QVERIFY(mono.calcul()->isVisibleTo(&mono));
-    QVERIFY(mono.findChild<QWidget *>("BPPlus")->isVisibleTo(mono.frameRetard()));
-    QVERIFY(mono.findChild<QWidget *>("BPMoins")->isVisibleTo(mono.frameRetard()));
+    QVERIFY(mono.control<QPushButton>("Calcul")->isVisibleTo(&mono));
+    QVERIFY(mono.findChild<QWidget *>("BPPlus")->isVisibleTo(mono.control("FrameRetard")));
+    QVERIFY(mono.findChild<QWidget *>("BPMoins")->isVisibleTo(mono.control("FrameRetard")));
     StudyWindow::setPrintHook([](QWidget *) {});
 
     // The routine itself does not move the focus back to Imprimer.
-    mono.calcul()->setFocus();
-    mono.Imprimer_Click();
-    QCOMPARE(mono.focusWidget(), mono.calcul());
+    mono.control<QPushButton>("Calcul")->setFocus();
+    mono.study().press("Imprimer");
+    QCOMPARE(mono.focusWidget(), mono.control<QPushButton>("Calcul"));
     StudyWindow::setPrintHook(nullptr);
 }
 

@@ -7,7 +7,7 @@
 #include "core/sharedstate.h"
 #include "inverters/desktop/ondul.h"
 #include "inverters/onduldrawing.h"
-#include "rectifiers/desktop/mono.h"
+#include "ui/studyface.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 
@@ -370,7 +370,7 @@ void OndulTest::printingHidesTheButtonsAndRestoresThem()
 void OndulTest::settingsStayInTheirWindow()
 {
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     const SharedState monoBefore = mono.state();
     Ondul &ondul = fixture.open<Ondul>("Courant");
     QVERIFY(StudyFixture::click(ondul, "BPPlus", 2));

@@ -13,7 +13,7 @@
 
 #include "ui/printing.h"
 #include "app/studies.h"
-#include "rectifiers/desktop/mono.h"
+#include "ui/studyface.h"
 #include "ui/studyregistry.h"
 #include "ui/studywindow.h"
 #include "studyfixture.h"
@@ -407,12 +407,12 @@ void PrintingTest::printsAStudyWithoutItsButtons()
 
     // The fully controlled bridge, printed with its Imprimer button.
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(QTest::qWaitForWindowExposed(&mono));
-    const QRect calcul = mono.calcul()->geometry();
+    const QRect calcul = mono.control<QPushButton>("Calcul")->geometry();
     const QSet<QString> before = pdfFilesIn(pdfDirectory);
     QVERIFY(StudyFixture::click(mono, "Imprimer"));
-    QVERIFY(mono.calcul()->isVisible()); // shown again after printing
+    QVERIFY(mono.control<QPushButton>("Calcul")->isVisible()); // shown again after printing
     const QString pdf = waitForNewPdf(pdfDirectory, before, 60000);
     QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no printed page arrived in %1 within 60 s").arg(pdfDirectory)));
 

@@ -2,13 +2,13 @@
 // buttons and drawings do never moves another window, and a window brought
 // back to the front carries on from where it was left.
 #include "studyfixture.h"
+#include "facereading.h"
 
 #include "app/studies.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
 #include "inverters/desktop/ondul.h"
-#include "rectifiers/desktop/mono.h"
-#include "rectifiers/desktop/tri.h"
+#include "ui/studyface.h"
 #include "ui/controls.h"
 #include "ui/studyregistry.h"
 #include "ui/studywindow.h"
@@ -52,8 +52,8 @@ void SettingsTest::returningToAWindowCarriesOnFromItsOwnDelay()
     // The single-phase bridge at 90°, the three-phase bridge moved to 70°,
     // then back to the single-phase bridge and one step up: 100°, not 80°.
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
-    Tri &tri = fixture.open<Tri>("TriToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
+    StudyFace &tri = fixture.open<StudyFace>("TriToutThyristors");
     QVERIFY(StudyFixture::click(tri, "BPMoins", 2));
     QCOMPARE(tri.state().Reglage, 70.0);
 
@@ -61,13 +61,13 @@ void SettingsTest::returningToAWindowCarriesOnFromItsOwnDelay()
     QVERIFY(StudyFixture::click(mono, "BPPlus"));
     QCOMPARE(mono.state().Reglage, 100.0);
     QCOMPARE(mono.state().AnglePixel, 43.0);
-    QCOMPARE(mono.textAngle()->text(), QStringLiteral("x = 100°"));
+    QCOMPARE(boxText(mono, "TextAngle"), QStringLiteral("x = 100°"));
     QCOMPARE(tri.state().Reglage, 70.0);
-    QCOMPARE(tri.textAngle()->text(), QStringLiteral("x = 70°"));
+    QCOMPARE(boxText(tri, "TextAngle"), QStringLiteral("x = 70°"));
 
     // The same picture, commentary and settings as a fresh study pressed once.
     StudyFixture alone;
-    Mono &fresh = alone.open<Mono>("MonoToutThyristors");
+    StudyFace &fresh = alone.open<StudyFace>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(fresh, "BPPlus"));
     QVERIFY(WindowSnapshot(mono) == WindowSnapshot(fresh));
 }
@@ -89,8 +89,8 @@ void SettingsTest::studiesOfOtherWindowsLeaveAWindowAsItWas()
     // A watched window, moved away from its set-up values: Mono, or Tri when
     // the study is one of Mono's.
     const bool watchTri = otherWindow == "Mono";
-    StudyWindow &watched = watchTri ? static_cast<StudyWindow &>(fixture.open<Tri>("TriToutThyristors"))
-                                    : static_cast<StudyWindow &>(fixture.open<Mono>("MonoToutThyristors"));
+    StudyWindow &watched = watchTri ? static_cast<StudyWindow &>(fixture.open<StudyFace>("TriToutThyristors"))
+                                    : static_cast<StudyWindow &>(fixture.open<StudyFace>("MonoToutThyristors"));
     QVERIFY(StudyFixture::click(watched, "BPPlusBond", 5));
     QVERIFY(StudyFixture::click(watched, "BPPlus", 2));
     const WindowSnapshot before(watched);
@@ -116,14 +116,14 @@ void SettingsTest::aWindowsOwnSetUpStartsAfresh()
     // A study chosen again from the menu starts from its set-up values,
     // whatever its window or another one did before.
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(mono, "BPMoinsBond", 3));
     QVERIFY(StudyFixture::click(mono, "BPMoins", 4));
-    Tri &tri = fixture.open<Tri>("TriSimpleCommande");
+    StudyFace &tri = fixture.open<StudyFace>("TriSimpleCommande");
     QVERIFY(StudyFixture::click(tri, "BPPlus"));
     const WindowSnapshot triBefore(tri);
 
-    fixture.open<Mono>("Symetrique");
+    fixture.open<StudyFace>("Symetrique");
     QCOMPARE(mono.state().Reglage, 90.0);
     QCOMPARE(mono.state().Bond, 10);
     QCOMPARE(mono.state().AnglePixel, 39.0);

@@ -7,8 +7,7 @@
 #include "controllers/trainimpdrawing.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
-#include "rectifiers/desktop/mono.h"
-#include "rectifiers/desktop/tri.h"
+#include "ui/studyface.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 
@@ -246,9 +245,9 @@ void TrainImpTest::cycloStepSurvivesOtherWindowsDrawing()
     // window has its own: drawing elsewhere leaves the step at 0.5.
     StudyFixture fixture;
     TrainImp &window = fixture.open<TrainImp>("Cycloconvertisseur");
-    Mono &mono = fixture.open<Mono>("MonoToutThyristors");
+    StudyFace &mono = fixture.open<StudyFace>("MonoToutThyristors");
     QVERIFY(StudyFixture::click(mono, "BPPlus"));
-    Tri &tri = fixture.open<Tri>("TriToutThyristors");
+    StudyFace &tri = fixture.open<StudyFace>("TriToutThyristors");
     QVERIFY(StudyFixture::click(tri, "BPMoins"));
     StudyWindow &grad = fixture.open<StudyWindow>("Monophase");
     QVERIFY(StudyFixture::click(grad, "BPPlus"));

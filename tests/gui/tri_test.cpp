@@ -2,11 +2,12 @@
 // real buttons.
 #include "studyfixture.h"
 #include "windowreading.h"
+#include "facereading.h"
 #include "rectifiertexts.h"
 #include "scriptedasker.h"
 
 #include "core/sharedstate.h"
-#include "rectifiers/desktop/tri.h"
+#include "ui/studyface.h"
 #include "rectifiers/tridrawing.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
@@ -76,24 +77,24 @@ void TriTest::setUps()
 
     StudyFixture fixture;
     // A step left by an earlier study in this window
-    qobject_cast<Tri *>(fixture.app().window("Tri"))->state().Bond = 4;
-    Tri &tri = fixture.open<Tri>(item);
+    qobject_cast<StudyFace *>(fixture.app().window("Tri"))->state().Bond = 4;
+    StudyFace &tri = fixture.open<StudyFace>(item);
     QVERIFY(tri.isVisible());
     QCOMPARE(controlsCovering(tri, tri.imprimer()), QStringList());
-    QCOMPARE(controlsCovering(tri, tri.calcul()), QStringList());
+    QCOMPARE(controlsCovering(tri, tri.control<QPushButton>("Calcul")), QStringList());
     QCOMPARE(tri.caption(), caption);
-    QCOMPARE(tri.textValeur()->text(), formula);
+    QCOMPARE(boxText(tri, "TextValeur"), formula);
     QCOMPARE(visibleSchematics(tri), QStringList{schematic});
-    QCOMPARE(tri.frameBond()->isVisibleTo(&tri), controlled);
-    QCOMPARE(tri.frameRetard()->isVisibleTo(&tri), controlled);
-    QCOMPARE(tri.textCommentaire()->text(), comment);
+    QCOMPARE(shown(tri, "FrameBond"), controlled);
+    QCOMPARE(shown(tri, "FrameRetard"), controlled);
+    QCOMPARE(boxText(tri, "TextCommentaire"), comment);
     QCOMPARE(tri.state().Reglage, controlled ? 90.0 : 0.0);
     QCOMPARE(tri.state().AnglePixel, controlled ? 39.0 : 0.0);
     QCOMPARE(tri.state().Bond, controlled ? 10 : 4);
     QCOMPARE(tri.focusWidget() == tri.imprimer(), focusOnImprimer);
-    QCOMPARE(tri.schematicNames().size(), 15);
-    QCOMPARE(tri.schematic("ImagePD3Diode")->toolTip(), QStringLiteral("Shéma du montage"));
-    QCOMPARE(tri.schematic("ImageGradMono")->toolTip(), QStringLiteral("Schéma du montage"));
+    QCOMPARE(schematicNames(tri).size(), 15);
+    QCOMPARE(tri.control<Picture>("ImagePD3Diode")->toolTip(), QStringLiteral("Shéma du montage"));
+    QCOMPARE(tri.control<Picture>("ImageGradMono")->toolTip(), QStringLiteral("Schéma du montage"));
 }
 
 void TriTest::delayButtonsClamp_data()
@@ -115,14 +116,14 @@ void TriTest::delayButtonsClamp()
     QFETCH(QString, button);
     QFETCH(double, expected);
     StudyFixture fixture;
-    Tri &tri = fixture.open<Tri>("TriToutThyristors");
+    StudyFace &tri = fixture.open<StudyFace>("TriToutThyristors");
     tri.state().Reglage = start;
     tri.state().Bond = step;
     const auto revision = tri.surface().revision();
     QVERIFY(StudyFixture::click(tri, button));
     QCOMPARE(tri.state().Reglage, expected);
     QCOMPARE(tri.state().AnglePixel, std::floor(expected * 78 / 180));
-    QCOMPARE(tri.textAngle()->text(), QStringLiteral("x = %1°").arg(expected));
+    QCOMPARE(boxText(tri, "TextAngle"), QStringLiteral("x = %1°").arg(expected));
     QVERIFY(tri.surface().revision() > revision);
     QCOMPARE(tri.focusWidget(), tri.imprimer());
 }
@@ -130,14 +131,14 @@ void TriTest::delayButtonsClamp()
 void TriTest::stepButtonsOnlyChangeTheStep()
 {
     StudyFixture fixture;
-    Tri &tri = fixture.open<Tri>("PontMixte");
+    StudyFace &tri = fixture.open<StudyFace>("PontMixte");
     const auto revision = tri.surface().revision();
     QVERIFY(StudyFixture::click(tri, "BPPlusBond", 21));
     QCOMPARE(tri.state().Bond, 30);
-    QCOMPARE(tri.textBond()->text(), QStringLiteral("30°"));
+    QCOMPARE(boxText(tri, "TextBond"), QStringLiteral("30°"));
     QVERIFY(StudyFixture::click(tri, "BPMoinsBond", 31));
     QCOMPARE(tri.state().Bond, 1);
-    QCOMPARE(tri.textBond()->text(), QStringLiteral("1°"));
+    QCOMPARE(boxText(tri, "TextBond"), QStringLiteral("1°"));
     QCOMPARE(tri.surface().revision(), revision);
     QCOMPARE(tri.focusWidget(), tri.imprimer());
 }
@@ -171,27 +172,27 @@ void TriTest::commentaryAndSchematic()
     QFETCH(QString, comment);
     QFETCH(QString, schematic);
     StudyFixture fixture;
-    Tri &tri = fixture.open<Tri>(item);
+    StudyFace &tri = fixture.open<StudyFace>(item);
     for (int step : walk) {
         tri.state().Bond = std::abs(step);
         QVERIFY(StudyFixture::click(tri, step > 0 ? "BPPlus" : "BPMoins"));
     }
-    QCOMPARE(tri.textCommentaire()->text(), comment);
+    QCOMPARE(boxText(tri, "TextCommentaire"), comment);
     QCOMPARE(visibleSchematics(tri), QStringList{schematic});
 }
 
 void TriTest::mixedBridgeNeverComments()
 {
     StudyFixture fixture;
-    Tri &tri = fixture.open<Tri>("PontMixte");
+    StudyFace &tri = fixture.open<StudyFace>("PontMixte");
     for (int press = 0; press < 9; ++press) {
         QVERIFY(StudyFixture::click(tri, "BPPlus"));
-        QCOMPARE(tri.textCommentaire()->text(), QString());
+        QCOMPARE(boxText(tri, "TextCommentaire"), QString());
     }
     tri.state().Bond = 30;
     for (int press = 0; press < 7; ++press) {
         QVERIFY(StudyFixture::click(tri, "BPMoins"));
-        QCOMPARE(tri.textCommentaire()->text(), QString());
+        QCOMPARE(boxText(tri, "TextCommentaire"), QString());
     }
     QCOMPARE(visibleSchematics(tri), QStringList{"ImagePD3Mixte"});
 }
@@ -212,7 +213,7 @@ void TriTest::drawingFollowsTheCaption()
     QFETCH(QString, item);
     QFETCH(int, routine);
     StudyFixture fixture;
-    Tri &tri = fixture.open<Tri>(item);
+    StudyFace &tri = fixture.open<StudyFace>(item);
     RecordingCanvas expected;
     SharedState state = tri.state();
     TriDrawing::Sinus(expected, state);
@@ -255,11 +256,11 @@ void TriTest::calculator()
     QFETCH(int, questions);
     QFETCH(QString, result);
     StudyFixture fixture;
-    Tri &tri = fixture.open<Tri>(item);
+    StudyFace &tri = fixture.open<StudyFace>(item);
     const auto drawing = tri.surface().operations();
     const double reglage = tri.state().Reglage;
     ScriptedAsker asker(answers);
-    tri.Calcul_Click();
+    tri.study().press("Calcul");
     QCOMPARE(asker.questions.size(), questions);
     QCOMPARE(asker.questions[0].prompt,
              QStringLiteral("Valeur efficace de la tension du réseau     U   (50 à 1000v):"));
@@ -285,18 +286,18 @@ void TriTest::printingRestoresTheStepFrameOnlyIfItWasShown()
             if (!window->findChild<QWidget *>(name)->isVisibleTo(window))
                 hiddenWhilePrinting << name;
     });
-    Tri &tri = fixture.open<Tri>("TriDoubleNonCommande");
+    StudyFace &tri = fixture.open<StudyFace>("TriDoubleNonCommande");
     QVERIFY(StudyFixture::click(tri, "Imprimer"));
-    QVERIFY(!tri.frameBond()->isVisibleTo(&tri));
+    QVERIFY(!shown(tri, "FrameBond"));
     QVERIFY(tri.imprimer()->isVisibleTo(&tri));
-    QVERIFY(tri.calcul()->isVisibleTo(&tri));
+    QVERIFY(tri.control<QPushButton>("Calcul")->isVisibleTo(&tri));
 
     hiddenWhilePrinting.clear();
-    fixture.open<Tri>("TriToutThyristors");
+    fixture.open<StudyFace>("TriToutThyristors");
     QVERIFY(StudyFixture::click(tri, "Imprimer"));
     QCOMPARE(hiddenWhilePrinting, (QStringList{"Imprimer", "FrameBond", "BPMoins", "BPPlus", "Calcul"}));
-    QVERIFY(tri.frameBond()->isVisibleTo(&tri));
-    QVERIFY(tri.frameRetard()->isVisibleTo(&tri));
+    QVERIFY(shown(tri, "FrameBond"));
+    QVERIFY(shown(tri, "FrameRetard"));
     QVERIFY(tri.findChild<QWidget *>("BPPlus")->isVisibleTo(&tri));
     StudyWindow::setPrintHook(nullptr);
 }

@@ -3,7 +3,7 @@
 #include "studyfixture.h"
 
 #include "core/sharedstate.h"
-#include "rectifiers/desktop/mono.h"
+#include "ui/studyface.h"
 #include "core/numbers.h"
 #include "ui/valeur.h"
 
@@ -132,7 +132,7 @@ void ValeurTest::calculatorEndToEnd()
     // The symmetrical bridge: 400 typed, the default delay accepted with
     // Enter, then the result closed with OK.
     StudyFixture fixture;
-    Mono &mono = fixture.open<Mono>("Symetrique");
+    StudyFace &mono = fixture.open<StudyFace>("Symetrique");
     QStringList seen;
     std::function<void(Valeur *)> answerVoltage, answerDelay, closeResult;
     closeResult = [&seen](Valeur *dialog) {
@@ -158,7 +158,7 @@ void ValeurTest::calculatorEndToEnd()
         QTest::keyClick(dialog->texteValeur(), Qt::Key_Return);
     };
     whenDialogShows(answerVoltage);
-    QTest::mouseClick(mono.calcul(), Qt::LeftButton);
+    QTest::mouseClick(mono.control<QPushButton>("Calcul"), Qt::LeftButton);
     QCOMPARE(seen.size(), 3);
     QCOMPARE(seen[0], QStringLiteral("Valeur efficace de la tension du réseau\nV   (50 à 1000v):"));
     QCOMPARE(seen[1], QStringLiteral("Valeur du retard à l'amorçage\ndes thyristors \nx   (0 à 180°):"));
