@@ -3,6 +3,8 @@
 #include "drawingops.h"
 #include "jsonwriter.h"
 
+#include "core/sharedstate.h"
+
 namespace {
 
 const char *kindName(ControlKind kind)
@@ -153,6 +155,8 @@ std::string layoutJson(const WindowLayout &layout)
 Session::Session(const Catalogue &catalogue)
     : m_catalogue(catalogue)
 {
+    // The program's Pi, set once its windows are loaded, as on the desktop.
+    EP.Pi = ProgramPi;
 }
 
 Session::~Session()

@@ -17,6 +17,8 @@
 
 class Session {
 public:
+    // Starts the program's run: Pi takes its value, as when the desktop
+    // loads its windows.
     explicit Session(const Catalogue &catalogue);
     ~Session();
     Session(const Session &) = delete;

@@ -2,6 +2,7 @@
 // open their windows (kept with their own settings), and the page reads a
 // window's table, state and one-off requests as JSON. A small window of the
 // test's own stands for the families' windows.
+#include "core/sharedstate.h"
 #include "engine/session.h"
 
 #include <QJsonArray>
@@ -105,6 +106,7 @@ QStringList eventNames(const QJsonValue &events)
 class SessionTest : public QObject {
     Q_OBJECT
 private slots:
+    void startingSetsTheProgramsPi();
     void catalogueListsWindowsAndEntries();
     void layoutHasEveryFieldOfTheTable();
     void onlyStudyItemsOpenWindows();
@@ -114,6 +116,17 @@ private slots:
     void timerAndLineHeight();
     void windowsKeepTheirSettings();
 };
+
+void SessionTest::startingSetsTheProgramsPi()
+{
+    // Every drawing routine reads Pi: a page that never set it drew flat curves.
+    EP.Pi = 0;
+    const Catalogue catalogue = testCatalogue();
+    Session session(catalogue);
+    QCOMPARE(EP.Pi, ProgramPi);
+    session.open("EssaiSimple");
+    QCOMPARE(session.study("Essai")->state().Pi, ProgramPi);
+}
 
 void SessionTest::catalogueListsWindowsAndEntries()
 {

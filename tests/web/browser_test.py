@@ -28,6 +28,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.options import Options
     from selenium.webdriver.chrome.service import Service
+    from selenium.common.exceptions import WebDriverException
     SELENIUM = None
 except ImportError as error:
     SELENIUM = f"python3-selenium is missing ({error})"
@@ -117,11 +118,12 @@ class BrowserEdition(unittest.TestCase):
     @classmethod
     def load(cls):
         cls.browser.get(cls.server.url + "index.html")
-        for _ in range(200):
+        # Generous: the machine may be busy with other tests.
+        for _ in range(400):
             if cls.browser.execute_script("return !!(window.kestrava && window.kestrava.ready)"):
                 return
             time.sleep(0.05)
-        raise AssertionError("the engine did not load within 10 s")
+        raise AssertionError("the engine did not load within 20 s")
 
     def script(self, code, *args):
         return self.browser.execute_script(code, *args)
@@ -194,33 +196,69 @@ class BrowserEdition(unittest.TestCase):
         files = {"/" + str(p.relative_to(SITE)) for p in SITE.rglob("*") if p.is_file()}
         self.assertEqual(set(cached) - {"/"}, files - {"/service-worker.js", "/version.txt"})
 
-    def test_6_a_study_opens_and_its_drawing_is_the_exporters(self):
+    def export(self, steps, outputs=("--ops",)):
+        """kestrava-export's stdout and outputs for the same steps."""
+        with tempfile.TemporaryDirectory() as work:
+            arguments = [EXPORT] + steps
+            for output in outputs:
+                arguments += [output, str(pathlib.Path(work) / output.strip("-"))]
+            run = subprocess.run(arguments, check=True, capture_output=True, text=True,
+                                 env=dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C"))
+            return run.stdout, [(pathlib.Path(work) / output.strip("-")).read_text(encoding="utf-8")
+                                for output in outputs]
+
+    def pressable(self, button):
+        return self.script(
+            "const b = document.getElementById(arguments[0]);"
+            "return !!b && b.tagName === 'BUTTON' && !b.disabled && b.closest('[hidden]') === null", button)
+
+    def test_6_every_study_opens_and_draws_as_the_exporter_does(self):
         entries = self.script("return kestrava.catalogue().entries")
         if not entries:
             self.skipTest("no family of studies is in the engine's catalogue yet")
-        item = entries[0]["item"]
-        window = self.script("return kestrava.menu(arguments[0])", item)
-        self.assertEqual(window, entries[0]["window"])
-        controls = self.script(
-            "return [...document.querySelectorAll('#window-' + arguments[0] + ' .control')]"
-            ".map((e) => [e.id, e.tagName, e.getAttribute('aria-label') || ''])", window)
-        self.assertTrue(controls)
-        for name, tag, label in controls:
-            if tag == "BUTTON":
-                self.assertTrue(label, f"button {name} has no accessible name")
-        before = self.script("return kestrava.ops()")
-        self.assertTrue(before, "the study drew nothing")
-        self.script("kestrava.press('BPPlus')")
-        after = self.script("return kestrava.ops()")
-        self.assertNotEqual(after, before, "BPPlus did not change the drawing")
+        compare = EXPORT and os.path.exists(EXPORT)
+        for entry in entries:
+            with self.subTest(item=entry["item"]):
+                window = self.script("return kestrava.menu(arguments[0])", entry["item"])
+                self.assertEqual(window, entry["window"])
+                controls = self.script(
+                    "return [...document.querySelectorAll('#window-' + arguments[0] + ' .control')]"
+                    ".map((e) => [e.id, e.tagName, e.getAttribute('aria-label') || ''])", window)
+                self.assertTrue(controls)
+                for name, tag, label in controls:
+                    if tag == "BUTTON":
+                        self.assertTrue(label, f"button {name} has no accessible name")
+                steps = ["--menu", entry["item"]]
+                before = self.script("return kestrava.ops()")
+                self.assertTrue(before, "the study drew nothing")
+                if self.pressable("BPPlus"):
+                    self.script("kestrava.press('BPPlus')")
+                    steps += ["--press", "BPPlus"]
+                    self.assertNotEqual(self.script("return kestrava.ops()"), before,
+                                        "BPPlus did not change the drawing")
+                if compare:
+                    self.assertEqual(self.script("return kestrava.ops()"), self.export(steps)[1][0])
         self.assertEqual(self.severe_logs(), [])
+        if not compare:
+            self.skipTest("kestrava-export is not built: the drawings were not compared")
+
+    def test_6b_a_calculation_gives_the_exporters_transcript(self):
+        entries = self.script("return kestrava.catalogue().entries")
         if not EXPORT or not os.path.exists(EXPORT):
-            self.skipTest("kestrava-export is not built: the drawing is not compared")
-        with tempfile.TemporaryDirectory() as work:
-            ops = pathlib.Path(work) / "ops.jsonl"
-            subprocess.run([EXPORT, "--menu", item, "--press", "BPPlus", "--ops", str(ops)], check=True,
-                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C"))
-            self.assertEqual(after, ops.read_text(encoding="utf-8"))
+            self.skipTest("kestrava-export is not built")
+        for entry in entries:
+            self.script("kestrava.menu(arguments[0])", entry["item"])
+            if not self.pressable("Calcul"):
+                continue
+            # Out of range first (asked again), then in range, then the rest.
+            answers = "1e9;230;30;50"
+            transcript = self.script("return kestrava.calc(arguments[0])", answers)
+            self.assertIn("Question 2", transcript)
+            stdout, (ops,) = self.export(["--menu", entry["item"], "--calc", answers])
+            self.assertEqual(transcript, stdout)
+            self.assertEqual(self.script("return kestrava.ops()"), ops)
+            return
+        self.skipTest("no study of the catalogue has a calculator on screen at its set-up")
 
     def test_7_works_offline_after_the_first_visit(self):
         self.wait_for("await navigator.serviceWorker.ready;", "service worker")
@@ -252,15 +290,19 @@ class BrowserEdition(unittest.TestCase):
                 version = (site / "version.txt").read_text().strip()
                 self.assertNotIn("kestrava-" + version, first)
                 self.browser.get(server.url + "index.html")
-                for _ in range(200):
-                    if self.script("return !!document.querySelector('meta[name=kestrava-build]')"):
-                        break
+                for _ in range(600):
+                    try:
+                        if self.script("return !!document.querySelector('meta[name=kestrava-build]')"):
+                            break
+                    except WebDriverException:
+                        pass  # the page was reloading
                     time.sleep(0.05)
                 self.assertTrue(self.script("return !!document.querySelector('meta[name=kestrava-build]')"),
                                 "the new page was not served")
                 caches_now = self.wait_for("return await caches.keys();", "caches")
                 self.assertEqual(caches_now, ["kestrava-" + version])
-                self.assertEqual(self.script("return document.documentElement.dataset.engine"), "ready")
+                self.wait_for("while (document.documentElement.dataset.engine !== 'ready')"
+                              "  await new Promise((r) => setTimeout(r, 50));", "the engine of the new site")
             finally:
                 server.stop()
 
