@@ -260,6 +260,35 @@ class BrowserEdition(unittest.TestCase):
             return
         self.skipTest("no study of the catalogue has a calculator on screen at its set-up")
 
+    def test_6c_a_window_comes_back_with_its_own_settings(self):
+        entries = self.script("return kestrava.catalogue().entries")
+        # The last entry of each window: the one with the most settings in
+        # the rectifiers' order.
+        last = {}
+        for entry in entries:
+            last[entry["window"]] = entry
+        windows = list(last.values())
+        if len(windows) < 2:
+            self.skipTest("fewer than two study windows in the engine's catalogue")
+        first, second = windows[0], windows[1]
+        self.script("kestrava.menu(arguments[0])", first["item"])
+        steps = ["--menu", first["item"]]
+        for button in ("BPMoinsBond", "BPPlus", "BPPlus"):
+            if self.pressable(button):
+                self.script("kestrava.press(arguments[0])", button)
+                steps += ["--press", button]
+        self.assertGreater(len(steps), 2, "no setting could be changed in " + first["window"])
+        mine = self.script("return kestrava.ops()")
+        self.script("kestrava.menu(arguments[0])", second["item"])
+        self.assertNotEqual(self.script("return kestrava.ops()"), mine)
+        self.assertEqual(self.script("return kestrava.window(arguments[0])", first["window"]), first["window"])
+        self.assertEqual(self.script("return kestrava.ops()"), mine)
+        self.assertTrue(self.script("return !!document.getElementById('window-' + arguments[0]).isConnected",
+                                    first["window"]))
+        if EXPORT and os.path.exists(EXPORT):
+            steps += ["--menu", second["item"], "--window", first["window"]]
+            self.assertEqual(mine, self.export(steps)[1][0])
+
     def test_7_works_offline_after_the_first_visit(self):
         self.wait_for("await navigator.serviceWorker.ready;", "service worker")
         self.server.stop()
