@@ -537,7 +537,7 @@
       return transcript.join("");
     },
     ops: () => engine.ops(requireCurrent().name),
-    state: () => { throw new Error("kestrava.state() is not there yet"); },
+    state: () => engine.windowState(requireCurrent().name),
     // For the page's own tests: what is loaded.
     catalogue: () => catalogue,
     ready: false,

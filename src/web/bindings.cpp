@@ -9,6 +9,7 @@
 #include "engine/drawingops.h"
 #include "engine/numberformat.h"
 #include "engine/session.h"
+#include "engine/windowstate.h"
 
 #include <emscripten/bind.h>
 
@@ -84,6 +85,13 @@ std::string drawingTexts(const std::string &window)
     return texts;
 }
 
+// The text of kestrava-export --state for that window.
+std::string windowState(const std::string &window)
+{
+    Study *study = session().study(window);
+    return study ? windowStateJson(*study) : std::string();
+}
+
 bool press(const std::string &window, const std::string &button)
 {
     Study *study = session().study(window);
@@ -135,6 +143,7 @@ EMSCRIPTEN_BINDINGS(kestrava)
     emscripten::function("ops", &ops);
     emscripten::function("drawingNumbers", &drawingNumbers);
     emscripten::function("drawingTexts", &drawingTexts);
+    emscripten::function("windowState", &windowState);
     emscripten::function("press", &press);
     emscripten::function("tick", &tick);
     emscripten::function("buttons", &buttons);

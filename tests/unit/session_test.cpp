@@ -4,6 +4,7 @@
 // test's own stands for the families' windows.
 #include "core/sharedstate.h"
 #include "engine/session.h"
+#include "engine/windowstate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,6 +116,7 @@ private slots:
     void calculatorIsReadFromTheState();
     void timerAndLineHeight();
     void windowsKeepTheirSettings();
+    void stateIsWrittenFromTheModel();
 };
 
 void SessionTest::startingSetsTheProgramsPi()
@@ -280,6 +282,44 @@ void SessionTest::windowsKeepTheirSettings()
     session.open("EssaiMoteur");
     QCOMPARE(session.study("Essai"), first);
     QCOMPARE(static_cast<SteppingStudy *>(first)->angle, 20);
+}
+
+void SessionTest::stateIsWrittenFromTheModel()
+{
+    const Catalogue catalogue = testCatalogue();
+    Session session(catalogue);
+    session.open("EssaiMoteur");
+    Study &study = *session.study("Essai");
+    study.press("BPPlus");
+    const QJsonObject state = parse(windowStateJson(study)).toObject();
+    QCOMPARE(state.value("window").toString(), QString("Essai"));
+    QCOMPARE(state.value("caption").toString(), QString("Essai simple"));
+    QCOMPARE(state.value("settings").toObject().value("Pi").toDouble(), ProgramPi);
+    const QJsonArray controls = state.value("controls").toArray();
+    // Each frame followed by what it holds, places in the window.
+    QStringList names;
+    for (const QJsonValue &control : controls)
+        names << control.toObject().value("name").toString();
+    QCOMPARE(names, QStringList({"Frame", "BPPlus", "TextAngle", "Schema", "Imprimer", "Calcul", "Timer1"}));
+    const QJsonObject box = controlOf(controls, "TextAngle");
+    QCOMPARE(box.value("kind").toString(), QString("displayBox"));
+    QCOMPARE(box.value("text").toString(), QString("x = 10°"));
+    QCOMPARE(box.value("geometry").toArray(), QJsonArray({32, 24, 49, 25}));
+    QVERIFY(!box.contains("toolTip"));
+    const QJsonObject picture = controlOf(controls, "Schema");
+    QVERIFY(!picture.contains("text"));
+    QCOMPARE(picture.value("picture").toString(), QString("logo"));
+    QVERIFY(!picture.value("visible").toBool());
+    const QJsonObject timer = controlOf(controls, "Timer1");
+    QVERIFY(timer.value("active").toBool());
+    QCOMPARE(timer.value("interval").toInt(), 100);
+    // A control is visible and enabled only with the frame that holds it.
+    study.window().setEnabled("Frame", false);
+    study.window().setVisible("Frame", false);
+    const QJsonArray after = parse(windowStateJson(study)).toObject().value("controls").toArray();
+    QVERIFY(!controlOf(after, "BPPlus").value("visible").toBool());
+    QVERIFY(!controlOf(after, "BPPlus").value("enabled").toBool());
+    QVERIFY(controlOf(after, "Calcul").value("enabled").toBool());
 }
 
 QTEST_GUILESS_MAIN(SessionTest)

@@ -217,6 +217,10 @@ class BrowserEdition(unittest.TestCase):
         if not entries:
             self.skipTest("no family of studies is in the engine's catalogue yet")
         compare = EXPORT and os.path.exists(EXPORT)
+        # Every window keeps its settings from one entry to the next, in the
+        # page as on the desktop: the exporter replays the whole history.
+        self.load()
+        steps = []
         for entry in entries:
             with self.subTest(item=entry["item"]):
                 window = self.script("return kestrava.menu(arguments[0])", entry["item"])
@@ -228,7 +232,7 @@ class BrowserEdition(unittest.TestCase):
                 for name, tag, label in controls:
                     if tag == "BUTTON":
                         self.assertTrue(label, f"button {name} has no accessible name")
-                steps = ["--menu", entry["item"]]
+                steps += ["--menu", entry["item"]]
                 before = self.script("return kestrava.ops()")
                 self.assertTrue(before, "the study drew nothing")
                 if self.pressable("BPPlus"):
@@ -237,7 +241,9 @@ class BrowserEdition(unittest.TestCase):
                     self.assertNotEqual(self.script("return kestrava.ops()"), before,
                                         "BPPlus did not change the drawing")
                 if compare:
-                    self.assertEqual(self.script("return kestrava.ops()"), self.export(steps)[1][0])
+                    ops, state = self.export(steps, ("--ops", "--state"))[1]
+                    self.assertEqual(self.script("return kestrava.ops()"), ops)
+                    self.assertEqual(self.script("return kestrava.state()"), state)
         self.assertEqual(self.severe_logs(), [])
         if not compare:
             self.skipTest("kestrava-export is not built: the drawings were not compared")

@@ -2,9 +2,11 @@
 
 #include "engine/drawingops.h"
 #include "engine/jsonwriter.h"
+#include "engine/windowstate.h"
 
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
+#include "ui/studyface.h"
 #include "ui/studywindow.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
@@ -135,6 +137,11 @@ std::string timer(QTimer *timer)
 
 QByteArray windowState(QWidget *window)
 {
+    // A window whose behaviour is the engine's is written by the engine's
+    // writer, the one the browser page uses too.
+    if (const auto *face = qobject_cast<const StudyFace *>(window))
+        return QByteArray::fromStdString(windowStateJson(face->study()));
+
     QList<std::string> controls;
     for (QObject *child : window->findChildren<QObject *>()) {
         if (!isNamed(child))

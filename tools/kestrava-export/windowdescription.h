@@ -1,6 +1,7 @@
 // What a window shows, written as JSON: its state (caption, its simulation
-// settings, controls). The drawing operations are the engine's writer's
-// (engine/drawingops.h), shared with the browser page.
+// settings, controls). The drawing operations and the state of a window whose
+// behaviour is the engine's are the engine's writers' (engine/drawingops.h,
+// engine/windowstate.h), shared with the browser page.
 #pragma once
 
 #include <QByteArray>
