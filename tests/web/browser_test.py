@@ -350,5 +350,6 @@ if __name__ == "__main__":
     result = unittest.main(exit=False, verbosity=2).result
     if not result.wasSuccessful():
         sys.exit(1)
-    if result.skipped and len(result.skipped) == result.testsRun:
+    # Every test skipped (or the browser could not start at all): say skipped.
+    if result.skipped and len(result.skipped) >= result.testsRun:
         sys.exit(SKIP)
