@@ -340,8 +340,11 @@
   function runningWindows() {
     return [...windows.values()].filter((view) => (JSON.parse(engine.state(view.name)) || {}).timer > 0);
   }
+  // A script drives time itself, as kestrava-export does: once it has taken
+  // over, timers tick only through kestrava.ticks(n).
+  let scripted = false;
   function scheduleTicks() {
-    const running = runningWindows();
+    const running = scripted ? [] : runningWindows();
     if (running.length && !tickTimer) {
       const interval = JSON.parse(engine.state(running[0].name)).timer;
       tickTimer = setInterval(tickAll, interval);
@@ -501,24 +504,32 @@
     afterStep(view);
   }
 
+  const script = (step) => (...args) => {
+    if (!scripted) {
+      scripted = true;
+      scheduleTicks();
+    }
+    return step(...args);
+  };
+
   window.kestrava = {
-    menu: (name) => open(name),
-    window: (name) => {
+    menu: script((name) => open(name)),
+    window: script((name) => {
       if (!engine.select(name) || !windows.has(name))
         throw new Error("--window '" + name + "': no --menu before it has opened that window");
       show(windows.get(name));
       return name;
-    },
-    press,
-    ticks: (n) => {
+    }),
+    press: script(press),
+    ticks: script((n) => {
       for (let i = 0; i < n; ++i)
         for (const view of runningWindows()) {
           engine.tick(view.name);
           afterStep(view);
         }
       scheduleTicks();
-    },
-    calc: (answers) => {
+    }),
+    calc: script((answers) => {
       const view = requireCurrent();
       transcript = [];
       scriptAnswers = { list: answers === "" ? [] : answers.split(";"), asked: 0, resultShown: false };
@@ -535,7 +546,7 @@
         afterStep(view);
       }
       return transcript.join("");
-    },
+    }),
     ops: () => engine.ops(requireCurrent().name),
     state: () => engine.windowState(requireCurrent().name),
     // For the page's own tests: what is loaded.
