@@ -295,6 +295,29 @@ class BrowserEdition(unittest.TestCase):
             steps += ["--menu", second["item"], "--window", first["window"]]
             self.assertEqual(mine, self.export(steps)[1][0])
 
+    def test_6d_imprimer_prints_the_window_without_its_buttons(self):
+        entries = self.script("return kestrava.catalogue().entries")
+        if not entries:
+            self.skipTest("no family of studies is in the engine's catalogue yet")
+        self.script("kestrava.menu(arguments[0])", entries[-1]["item"])
+        if not self.pressable("Imprimer"):
+            self.skipTest("Imprimer is not on screen")
+        # What the page shows when the browser prints, instead of its dialog.
+        self.script("window.printedWith = null; window.print = () => { window.printedWith = "
+                    "[...document.querySelectorAll('.window .control')].filter((e) => e.offsetParent !== null)"
+                    ".map((e) => e.id); };")
+        shown_before = self.script("return [...document.querySelectorAll('.window .control')]"
+                                   ".filter((e) => e.offsetParent !== null).map((e) => e.id)")
+        self.script("kestrava.press('Imprimer')")
+        printed = self.wait_for("while (!window.printedWith) await new Promise((r) => setTimeout(r, 20));"
+                                "return window.printedWith;", "print")
+        self.assertNotIn("Imprimer", printed)
+        self.assertIn("Label1", printed)
+        self.assertLess(len(printed), len(shown_before))
+        shown_after = self.script("return [...document.querySelectorAll('.window .control')]"
+                                  ".filter((e) => e.offsetParent !== null).map((e) => e.id)")
+        self.assertEqual(shown_after, shown_before)
+
     def test_7_works_offline_after_the_first_visit(self):
         self.wait_for("await navigator.serviceWorker.ready;", "service worker")
         self.server.stop()
