@@ -9,6 +9,7 @@
 #include "windowdescription.h"
 #include "windowpictures.h"
 
+#include "engine/drawingops.h"
 #include "ui/toolwindow.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ QByteArray description(const Output &output, QWidget *window)
     if (output.format == Output::State)
         return windowState(window);
     if (auto *toolWindow = qobject_cast<ToolWindow *>(window))
-        return drawingOperations(toolWindow->surface());
+        return QByteArray::fromStdString(drawingOperations(toolWindow->surface()));
     throw ExportError{ExportError::Runtime,
                       QString("window %1 has no drawing surface for '%2'").arg(window->objectName(), output.path)};
 }

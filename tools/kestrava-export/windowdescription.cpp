@@ -1,9 +1,12 @@
 #include "windowdescription.h"
 
-#include "jsonwriter.h"
+#include "engine/drawingops.h"
+#include "engine/jsonwriter.h"
+#include "engine/windowstate.h"
 
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
+#include "ui/studyface.h"
 #include "ui/studywindow.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
@@ -22,43 +25,12 @@
 
 namespace {
 
-QByteArray colour(Rgb c)
-{
-    return Json::string(QString::asprintf("#%02X%02X%02X", c.r, c.g, c.b));
-}
-
-QByteArray operation(const DrawOp &op)
-{
-    Json::Object object;
-    switch (op.kind) {
-    case DrawOp::Kind::Line:
-        object.add("op", Json::string(std::string_view("line")))
-            .add("x1", Json::number(op.x1))
-            .add("y1", Json::number(op.y1))
-            .add("x2", Json::number(op.x2))
-            .add("y2", Json::number(op.y2))
-            .add("color", colour(op.colour));
-        break;
-    case DrawOp::Kind::Pixel:
-        object.add("op", Json::string(std::string_view("pset")))
-            .add("x", Json::number(op.x1))
-            .add("y", Json::number(op.y1))
-            .add("color", colour(op.colour));
-        break;
-    case DrawOp::Kind::Text:
-        object.add("op", Json::string(std::string_view("text")))
-            .add("x", Json::number(op.x1))
-            .add("y", Json::number(op.y1))
-            .add("color", colour(op.colour))
-            .add("text", Json::string(op.text));
-        break;
-    }
-    return object.text();
-}
+// A Qt text as the engine's writer takes it.
+std::string utf8(const QString &text) { return text.toStdString(); }
 
 // The simulation slots of a study window, which are its own; Pi and Saisie
 // are the program's. A window that is not a study has those two alone.
-QByteArray settingsOf(QWidget *window)
+std::string settingsOf(QWidget *window)
 {
     Json::Object settings;
     settings.add("Pi", Json::number(EP.Pi)).add("Saisie", Json::string(EP.Saisie));
@@ -74,9 +46,9 @@ QByteArray settingsOf(QWidget *window)
         .add("MotifTrain", Json::string(s.MotifTrain))
         .add("Ordonnee1", Json::number(s.Ordonnee1))
         .add("Ordonnee2", Json::number(s.Ordonnee2))
-        .add("Couleur1", colour(s.Couleur1))
-        .add("Couleur2", colour(s.Couleur2))
-        .add("Couleur3", colour(s.Couleur3))
+        .add("Couleur1", jsonColour(s.Couleur1))
+        .add("Couleur2", jsonColour(s.Couleur2))
+        .add("Couleur3", jsonColour(s.Couleur3))
         .add("SensRotation", Json::boolean(s.SensRotation))
         .add("AmplitudeTension", Json::number(s.AmplitudeTension))
         .add("AmplitudeCourant", Json::number(s.AmplitudeCourant));
@@ -125,23 +97,23 @@ Described describe(QWidget *control)
     return {"widget", {}, false};
 }
 
-QByteArray control(QWidget *window, QWidget *widget)
+std::string control(QWidget *window, QWidget *widget)
 {
     const Described described = describe(widget);
     const QRect geometry(widget->mapTo(window, QPoint(0, 0)), widget->size());
     Json::Object object;
-    object.add("name", Json::string(widget->objectName()))
-        .add("kind", Json::string(std::string_view(described.kind)))
+    object.add("name", Json::string(utf8(widget->objectName())))
+        .add("kind", Json::string(described.kind))
         .add("visible", Json::boolean(widget->isVisibleTo(window)))
         .add("enabled", Json::boolean(widget->isEnabledTo(window)));
     if (described.hasText)
-        object.add("text", Json::string(described.text));
+        object.add("text", Json::string(utf8(described.text)));
     if (auto *picture = qobject_cast<Picture *>(widget))
-        object.add("picture", Json::string(picture->key()));
+        object.add("picture", Json::string(utf8(picture->key())));
     if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
         object.add("value", Json::number(slider->value()));
     if (!widget->toolTip().isEmpty())
-        object.add("toolTip", Json::string(widget->toolTip()));
+        object.add("toolTip", Json::string(utf8(widget->toolTip())));
     object.add("geometry", Json::Array()
                                .add(Json::number(geometry.x()))
                                .add(Json::number(geometry.y()))
@@ -151,11 +123,11 @@ QByteArray control(QWidget *window, QWidget *widget)
     return object.text();
 }
 
-QByteArray timer(QTimer *timer)
+std::string timer(QTimer *timer)
 {
     return Json::Object()
-        .add("name", Json::string(timer->objectName()))
-        .add("kind", Json::string(std::string_view("timer")))
+        .add("name", Json::string(utf8(timer->objectName())))
+        .add("kind", Json::string("timer"))
         .add("active", Json::boolean(timer->isActive()))
         .add("interval", Json::number(timer->interval()))
         .text();
@@ -163,17 +135,14 @@ QByteArray timer(QTimer *timer)
 
 } // namespace
 
-QByteArray drawingOperations(const RecordingCanvas &canvas)
-{
-    QByteArray out;
-    for (const DrawOp &op : canvas.operations())
-        out += operation(op) + '\n';
-    return out;
-}
-
 QByteArray windowState(QWidget *window)
 {
-    QList<QByteArray> controls;
+    // A window whose behaviour is the engine's is written by the engine's
+    // writer, the one the browser page uses too.
+    if (const auto *face = qobject_cast<const StudyFace *>(window))
+        return QByteArray::fromStdString(windowStateJson(face->study()));
+
+    QList<std::string> controls;
     for (QObject *child : window->findChildren<QObject *>()) {
         if (!isNamed(child))
             continue;
@@ -183,14 +152,14 @@ QByteArray windowState(QWidget *window)
             controls.append(timer(t));
     }
 
-    QByteArray out = "{\n";
-    out += "  \"window\": " + Json::string(window->objectName()) + ",\n";
-    out += "  \"caption\": " + Json::string(window->windowTitle()) + ",\n";
+    std::string out = "{\n";
+    out += "  \"window\": " + Json::string(utf8(window->objectName())) + ",\n";
+    out += "  \"caption\": " + Json::string(utf8(window->windowTitle())) + ",\n";
     out += "  \"settings\": " + settingsOf(window) + ",\n";
     out += "  \"controls\": [";
     for (qsizetype i = 0; i < controls.size(); ++i)
         out += (i ? ",\n    " : "\n    ") + controls.at(i);
     out += controls.isEmpty() ? "]\n" : "\n  ]\n";
     out += "}\n";
-    return out;
+    return QByteArray::fromStdString(out);
 }

@@ -1,0 +1,378 @@
+#!/usr/bin/env python3
+"""The browser edition in a real browser: Debian's Chromium, headless, driven
+through chromium-driver, over the static site served on 127.0.0.1.
+
+It says why and skips (exit status 77) when the site could not be built (no
+em++) or the browser cannot start.
+"""
+import json
+import os
+import pathlib
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SOURCE = pathlib.Path(__file__).resolve().parent.parent.parent
+SITE = pathlib.Path(os.environ.get("KESTRAVA_WEB_SITE", "build-web/site"))
+EXPORT = os.environ.get("KESTRAVA_EXPORT", "")
+CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+CHROMEDRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+MOST_BYTES = 4 * 1024 * 1024
+SKIP = 77
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.options import Options
+    from selenium.webdriver.chrome.service import Service
+    from selenium.common.exceptions import WebDriverException
+    SELENIUM = None
+except ImportError as error:
+    SELENIUM = f"python3-selenium is missing ({error})"
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Server:
+    """python3 -m http.server over the site, on a free port of 127.0.0.1."""
+
+    def __init__(self, site):
+        self.site = site
+        self.port = free_port()
+        self.process = None
+
+    def start(self):
+        self.process = subprocess.Popen(
+            [sys.executable, "-m", "http.server", str(self.port), "--bind", "127.0.0.1", "--directory",
+             str(self.site)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            try:
+                with socket.create_connection(("127.0.0.1", self.port), timeout=0.2):
+                    return
+            except OSError:
+                time.sleep(0.05)
+        raise RuntimeError("the web server did not start")
+
+    def stop(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+            self.process = None
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.port}/"
+
+
+def start_browser(profile):
+    options = Options()
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--lang=en-US", "--window-size=1024,768", f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    options.binary_location = CHROMIUM
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+def why_not():
+    """Why the browser test cannot run here, or None."""
+    if not (SITE / "index.html").is_file():
+        if not shutil.which("em++"):
+            return "em++ (Debian's emscripten) is missing: the browser edition was not built"
+        return f"the browser edition is not built in {SITE} (scripts/build-web)"
+    if SELENIUM:
+        return SELENIUM
+    if not os.path.exists(CHROMIUM) or not os.path.exists(CHROMEDRIVER):
+        return "chromium or chromium-driver is missing"
+    return None
+
+
+class BrowserEdition(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.server.start()
+        cls.profile = tempfile.mkdtemp(prefix="kestrava-chromium-")
+        try:
+            cls.browser = start_browser(cls.profile)
+        except Exception as error:  # the browser cannot start here
+            cls.server.stop()
+            raise unittest.SkipTest(f"Chromium could not start: {error}".splitlines()[0])
+        cls.browser.set_script_timeout(30)
+        cls.load()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    @classmethod
+    def load(cls):
+        cls.browser.get(cls.server.url + "index.html")
+        # Generous: the machine may be busy with other tests.
+        for _ in range(400):
+            if cls.browser.execute_script("return !!(window.kestrava && window.kestrava.ready)"):
+                return
+            time.sleep(0.05)
+        raise AssertionError("the engine did not load within 20 s")
+
+    def script(self, code, *args):
+        return self.browser.execute_script(code, *args)
+
+    def wait_for(self, code, what, seconds=10):
+        async_code = """
+            const done = arguments[arguments.length - 1];
+            (async () => { %s })().then((value) => done({value}), (error) => done({error: String(error)}));
+        """ % code
+        result = self.browser.execute_async_script(async_code)
+        self.assertNotIn("error", result, f"{what}: {result.get('error')}")
+        return result["value"]
+
+    def severe_logs(self):
+        return [entry["message"] for entry in self.browser.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def test_1_page_and_engine_load_without_errors(self):
+        self.assertEqual(self.script("return document.documentElement.dataset.engine"), "ready")
+        self.assertEqual(self.severe_logs(), [])
+        catalogue = self.script("return kestrava.catalogue()")
+        self.assertIsInstance(catalogue["entries"], list)
+        for entry in catalogue["entries"]:
+            self.assertIn(entry["window"], catalogue["windows"])
+
+    def test_2_content_security_policy_allows_only_the_sites_own_files(self):
+        policy = self.script(
+            "const m = document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]');"
+            "return m ? m.content : null")
+        self.assertIsNotNone(policy, "no Content-Security-Policy")
+        directives = {part.split()[0]: part.split()[1:] for part in policy.split(";") if part.strip()}
+        self.assertEqual(directives.get("default-src"), ["'self'"])
+        self.assertEqual(sorted(directives.get("script-src", [])), ["'self'", "'wasm-unsafe-eval'"])
+        for name, sources in directives.items():
+            for source in sources:
+                self.assertIn(source, ("'self'", "'none'", "'wasm-unsafe-eval'"), f"{name} allows {source}")
+        # Everything the page loaded came from the site itself.
+        origin = self.server.url.rstrip("/")
+        for url in self.script("return performance.getEntriesByType('resource').map((e) => e.name)"):
+            self.assertTrue(url.startswith(origin + "/"), url)
+
+    def test_3_site_fits_in_four_megabytes(self):
+        total = sum(p.stat().st_size for p in SITE.rglob("*") if p.is_file())
+        self.assertLessEqual(total, MOST_BYTES, f"the site takes {total} bytes")
+        for needed in ("index.html", "kestrava-engine.js", "kestrava-engine.wasm", "manifest.webmanifest",
+                       "service-worker.js", "fonts/LiberationSans-Regular.ttf", "pictures/logo.svg"):
+            self.assertTrue((SITE / needed).is_file(), needed)
+
+    def test_4_manifest_names_the_program_and_its_icon(self):
+        manifest = self.wait_for(
+            "const link = document.querySelector('link[rel=manifest]');"
+            "return await (await fetch(link.href)).json();", "manifest")
+        self.assertEqual(manifest["name"], "Kestrava")
+        self.assertTrue(manifest["icons"])
+        for icon in manifest["icons"]:
+            self.assertTrue((SITE / icon["src"]).is_file(), icon["src"])
+
+    def test_5_service_worker_caches_every_file_under_one_version(self):
+        version = (SITE / "version.txt").read_text().strip()
+        cached = self.wait_for(
+            "const registration = await navigator.serviceWorker.ready;"
+            "if (!registration.active) throw new Error('no active service worker');"
+            "const cache = await caches.open('kestrava-' + arguments[0]);"
+            "for (let i = 0; i < 100 && (await cache.keys()).length === 0; ++i)"
+            "  await new Promise((r) => setTimeout(r, 50));"
+            "return (await cache.keys()).map((r) => new URL(r.url).pathname);".replace("arguments[0]",
+                                                                                      json.dumps(version)),
+            "service worker")
+        # The service worker's own script is kept by the browser; version.txt
+        # is for people and tests, not the page.
+        files = {"/" + str(p.relative_to(SITE)) for p in SITE.rglob("*") if p.is_file()}
+        self.assertEqual(set(cached) - {"/"}, files - {"/service-worker.js", "/version.txt"})
+
+    def export(self, steps, outputs=("--ops",)):
+        """kestrava-export's stdout and outputs for the same steps."""
+        with tempfile.TemporaryDirectory() as work:
+            arguments = [EXPORT] + steps
+            for output in outputs:
+                arguments += [output, str(pathlib.Path(work) / output.strip("-"))]
+            run = subprocess.run(arguments, check=True, capture_output=True, text=True,
+                                 env=dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C"))
+            return run.stdout, [(pathlib.Path(work) / output.strip("-")).read_text(encoding="utf-8")
+                                for output in outputs]
+
+    def pressable(self, button):
+        return self.script(
+            "const b = document.getElementById(arguments[0]);"
+            "return !!b && b.tagName === 'BUTTON' && !b.disabled && b.closest('[hidden]') === null", button)
+
+    def test_6_every_study_opens_and_draws_as_the_exporter_does(self):
+        entries = self.script("return kestrava.catalogue().entries")
+        if not entries:
+            self.skipTest("no family of studies is in the engine's catalogue yet")
+        compare = EXPORT and os.path.exists(EXPORT)
+        # Every window keeps its settings from one entry to the next, in the
+        # page as on the desktop: the exporter replays the whole history.
+        self.load()
+        steps = []
+        for entry in entries:
+            with self.subTest(item=entry["item"]):
+                window = self.script("return kestrava.menu(arguments[0])", entry["item"])
+                self.assertEqual(window, entry["window"])
+                controls = self.script(
+                    "return [...document.querySelectorAll('#window-' + arguments[0] + ' .control')]"
+                    ".map((e) => [e.id, e.tagName, e.getAttribute('aria-label') || ''])", window)
+                self.assertTrue(controls)
+                for name, tag, label in controls:
+                    if tag == "BUTTON":
+                        self.assertTrue(label, f"button {name} has no accessible name")
+                steps += ["--menu", entry["item"]]
+                before = self.script("return kestrava.ops()")
+                self.assertTrue(before, "the study drew nothing")
+                if self.pressable("BPPlus"):
+                    self.script("kestrava.press('BPPlus')")
+                    steps += ["--press", "BPPlus"]
+                    self.assertNotEqual(self.script("return kestrava.ops()"), before,
+                                        "BPPlus did not change the drawing")
+                if compare:
+                    ops, state = self.export(steps, ("--ops", "--state"))[1]
+                    self.assertEqual(self.script("return kestrava.ops()"), ops)
+                    self.assertEqual(self.script("return kestrava.state()"), state)
+        self.assertEqual(self.severe_logs(), [])
+        if not compare:
+            self.skipTest("kestrava-export is not built: the drawings were not compared")
+
+    def test_6b_a_calculation_gives_the_exporters_transcript(self):
+        entries = self.script("return kestrava.catalogue().entries")
+        if not EXPORT or not os.path.exists(EXPORT):
+            self.skipTest("kestrava-export is not built")
+        for entry in entries:
+            self.script("kestrava.menu(arguments[0])", entry["item"])
+            if not self.pressable("Calcul"):
+                continue
+            # Out of range first (asked again), then in range, then the rest.
+            answers = "1e9;230;30;50"
+            transcript = self.script("return kestrava.calc(arguments[0])", answers)
+            self.assertIn("Question 2", transcript)
+            stdout, (ops,) = self.export(["--menu", entry["item"], "--calc", answers])
+            self.assertEqual(transcript, stdout)
+            self.assertEqual(self.script("return kestrava.ops()"), ops)
+            return
+        self.skipTest("no study of the catalogue has a calculator on screen at its set-up")
+
+    def test_6c_a_window_comes_back_with_its_own_settings(self):
+        entries = self.script("return kestrava.catalogue().entries")
+        # The last entry of each window: the one with the most settings in
+        # the rectifiers' order.
+        last = {}
+        for entry in entries:
+            last[entry["window"]] = entry
+        windows = list(last.values())
+        if len(windows) < 2:
+            self.skipTest("fewer than two study windows in the engine's catalogue")
+        first, second = windows[0], windows[1]
+        self.script("kestrava.menu(arguments[0])", first["item"])
+        steps = ["--menu", first["item"]]
+        for button in ("BPMoinsBond", "BPPlus", "BPPlus"):
+            if self.pressable(button):
+                self.script("kestrava.press(arguments[0])", button)
+                steps += ["--press", button]
+        self.assertGreater(len(steps), 2, "no setting could be changed in " + first["window"])
+        mine = self.script("return kestrava.ops()")
+        self.script("kestrava.menu(arguments[0])", second["item"])
+        self.assertNotEqual(self.script("return kestrava.ops()"), mine)
+        self.assertEqual(self.script("return kestrava.window(arguments[0])", first["window"]), first["window"])
+        self.assertEqual(self.script("return kestrava.ops()"), mine)
+        self.assertTrue(self.script("return !!document.getElementById('window-' + arguments[0]).isConnected",
+                                    first["window"]))
+        if EXPORT and os.path.exists(EXPORT):
+            steps += ["--menu", second["item"], "--window", first["window"]]
+            self.assertEqual(mine, self.export(steps)[1][0])
+
+    def test_6d_imprimer_prints_the_window_without_its_buttons(self):
+        entries = self.script("return kestrava.catalogue().entries")
+        if not entries:
+            self.skipTest("no family of studies is in the engine's catalogue yet")
+        self.script("kestrava.menu(arguments[0])", entries[-1]["item"])
+        if not self.pressable("Imprimer"):
+            self.skipTest("Imprimer is not on screen")
+        # What the page shows when the browser prints, instead of its dialog.
+        self.script("window.printedWith = null; window.print = () => { window.printedWith = "
+                    "[...document.querySelectorAll('.window .control')].filter((e) => e.offsetParent !== null)"
+                    ".map((e) => e.id); };")
+        shown_before = self.script("return [...document.querySelectorAll('.window .control')]"
+                                   ".filter((e) => e.offsetParent !== null).map((e) => e.id)")
+        self.script("kestrava.press('Imprimer')")
+        printed = self.wait_for("while (!window.printedWith) await new Promise((r) => setTimeout(r, 20));"
+                                "return window.printedWith;", "print")
+        self.assertNotIn("Imprimer", printed)
+        self.assertIn("Label1", printed)
+        self.assertLess(len(printed), len(shown_before))
+        shown_after = self.script("return [...document.querySelectorAll('.window .control')]"
+                                  ".filter((e) => e.offsetParent !== null).map((e) => e.id)")
+        self.assertEqual(shown_after, shown_before)
+
+    def test_7_works_offline_after_the_first_visit(self):
+        self.wait_for("await navigator.serviceWorker.ready;", "service worker")
+        self.server.stop()
+        try:
+            self.load()
+            self.assertEqual(self.script("return document.documentElement.dataset.engine"), "ready")
+        finally:
+            self.server.start()
+
+    def test_8_a_rebuilt_site_is_served_whole_at_the_next_load(self):
+        with tempfile.TemporaryDirectory() as work:
+            pages = pathlib.Path(work) / "pages"
+            shutil.copytree(SOURCE / "web", pages)
+            site = pathlib.Path(work) / "site"
+            shutil.copytree(SITE, site)
+            server = Server(site)
+            server.start()
+            try:
+                self.browser.get(server.url + "index.html")
+                first = self.wait_for("return (await navigator.serviceWorker.ready).active.scriptURL && "
+                                      "(await caches.keys());", "first service worker")
+                # The same site with a changed page, as a new version would be.
+                index = pages / "index.html"
+                index.write_text(index.read_text(encoding="utf-8").replace(
+                    "<head>", '<head>\n<meta name="kestrava-build" content="rebuilt">'), encoding="utf-8")
+                subprocess.run([sys.executable, str(SOURCE / "web" / "make-site.py"), "--engine", str(SITE),
+                                "--site", str(site), "--pages", str(pages)], check=True, stdout=subprocess.DEVNULL)
+                version = (site / "version.txt").read_text().strip()
+                self.assertNotIn("kestrava-" + version, first)
+                self.browser.get(server.url + "index.html")
+                for _ in range(600):
+                    try:
+                        if self.script("return !!document.querySelector('meta[name=kestrava-build]')"):
+                            break
+                    except WebDriverException:
+                        pass  # the page was reloading
+                    time.sleep(0.05)
+                self.assertTrue(self.script("return !!document.querySelector('meta[name=kestrava-build]')"),
+                                "the new page was not served")
+                caches_now = self.wait_for("return await caches.keys();", "caches")
+                self.assertEqual(caches_now, ["kestrava-" + version])
+                self.wait_for("while (document.documentElement.dataset.engine !== 'ready')"
+                              "  await new Promise((r) => setTimeout(r, 50));", "the engine of the new site")
+            finally:
+                server.stop()
+
+
+if __name__ == "__main__":
+    reason = why_not()
+    if reason:
+        print(f"SKIP: {reason}")
+        sys.exit(SKIP)
+    result = unittest.main(exit=False, verbosity=2).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    # Every test skipped (or the browser could not start at all): say skipped.
+    if result.skipped and len(result.skipped) >= result.testsRun:
+        sys.exit(SKIP)
