@@ -234,6 +234,11 @@ class BrowserEdition(unittest.TestCase):
                         self.assertTrue(label, f"button {name} has no accessible name")
                 steps += ["--menu", entry["item"]]
                 before = self.script("return kestrava.ops()")
+                if not before and self.pressable("Freinage"):
+                    # The parallel chopper draws as its braking goes on.
+                    self.script("kestrava.press('Freinage'); kestrava.ticks(5)")
+                    steps += ["--press", "Freinage", "--ticks", "5"]
+                    before = self.script("return kestrava.ops()")
                 self.assertTrue(before, "the study drew nothing")
                 if self.pressable("BPPlus"):
                     self.script("kestrava.press('BPPlus')")
