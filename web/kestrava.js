@@ -247,7 +247,9 @@
       // 24 CSS pixels of tap target on screen, in the window's units; and
       // the scale that fits the window to a 190 mm wide printed page.
       this.root.style.setProperty("--hit", 24 / scale + "px");
+      this.root.style.setProperty("--hit-half", 12 / scale + "px");
       this.root.style.setProperty("--print-scale", String(190 / 25.4 * 96 / this.layout.width));
+      this.spreadHitAreas(24 / scale);
       this.root.style.left = Math.max(0, (room.width - this.layout.width * scale) / 2) + "px";
       if (largest)
         this.root.style.top = Math.max(0, (room.height - this.layout.height * scale) / 2) + "px";
@@ -258,6 +260,41 @@
       this.canvas.style.width = this.layout.width + "px";
       this.canvas.style.height = this.layout.height + "px";
       this.draw();
+    }
+
+    // Two buttons closer than a tap target would share their enlarged hit
+    // areas; each area then moves away from the other, as far as it can
+    // while still covering its own button, so that both keep a whole one.
+    spreadHitAreas(hit) {
+      const boxes = [];
+      for (const spec of this.specs) {
+        if (spec.kind !== "button")
+          continue;
+        let [x, y, w, h] = spec.geometry;
+        for (let parent = this.byName.get(spec.parent); parent; parent = this.byName.get(parent.parent)) {
+          x += parent.geometry[0];
+          y += parent.geometry[1];
+        }
+        const size = [Math.max(w, hit), Math.max(h, hit)];
+        const centre = [x + w / 2, y + h / 2];
+        boxes.push({ spec, centre, size, slack: [(size[0] - w) / 2, (size[1] - h) / 2], shift: [0, 0] });
+      }
+      for (let i = 0; i < boxes.length; ++i)
+        for (let j = i + 1; j < boxes.length; ++j) {
+          const a = boxes[i], b = boxes[j];
+          const overlap = [0, 1].map((k) => (a.size[k] + b.size[k]) / 2 - Math.abs(a.centre[k] - b.centre[k]));
+          if (overlap[0] <= 0 || overlap[1] <= 0)
+            continue;
+          const k = overlap[0] < overlap[1] ? 0 : 1;  // part them along the shorter overlap
+          const away = a.centre[k] <= b.centre[k] ? -1 : 1;
+          a.shift[k] = away * Math.min(a.slack[k], Math.max(Math.abs(a.shift[k]), overlap[k] / 2));
+          b.shift[k] = -away * Math.min(b.slack[k], Math.max(Math.abs(b.shift[k]), overlap[k] / 2));
+        }
+      for (const box of boxes) {
+        const element = this.elements.get(box.spec.name);
+        element.style.setProperty("--hit-dx", box.shift[0] + "px");
+        element.style.setProperty("--hit-dy", box.shift[1] + "px");
+      }
     }
 
     // Replays the engine's drawing operations (lines, pixels, texts).
@@ -878,6 +915,7 @@
     state: () => engine.windowState(requireCurrent().name),
     // For the page's own tests: what is loaded.
     catalogue: () => catalogue,
+    menuTree: () => JSON.parse(engine.menuTree()),
     ready: false,
   };
 
