@@ -253,8 +253,12 @@
       this.root.style.left = Math.max(0, (room.width - this.layout.width * scale) / 2) + "px";
       if (largest)
         this.root.style.top = Math.max(0, (room.height - this.layout.height * scale) / 2) + "px";
-      const ratio = window.devicePixelRatio || 1;
-      this.pixels = scale * ratio;
+      this.sharpen(scale * (window.devicePixelRatio || 1));
+    }
+
+    // Sizes the canvas in device pixels (`pixels` per window pixel) and redraws.
+    sharpen(pixels) {
+      this.pixels = pixels;
       this.canvas.width = Math.round(this.layout.width * this.pixels);
       this.canvas.height = Math.round(this.layout.height * this.pixels);
       this.canvas.style.width = this.layout.width + "px";
@@ -424,12 +428,16 @@
         element.classList.add("print-hidden");
         hidden.push(element);
       }
+    // The drawing at 300 dots per inch on the page, as sharp as the desktop's print.
+    const printScale = 190 / 25.4 * 96 / view.layout.width;
+    view.sharpen(Math.max(view.pixels, printScale * 300 / 96));
     setTimeout(() => {
       try {
         window.print();
       } finally {
         for (const element of hidden)
           element.classList.remove("print-hidden");
+        view.fit();
       }
     }, 0);
   }
@@ -726,7 +734,9 @@
     }
     function activate(button, byKeyboard) {
       if (menuOf(button)) {
-        if (!byKeyboard && button.getAttribute("aria-expanded") === "true")
+        // A click on an open title closes its menu; an entry's submenu,
+        // opened as the mouse came over it, stays open.
+        if (!byKeyboard && isTitle(button) && button.getAttribute("aria-expanded") === "true")
           close(button);
         else
           expand(button, byKeyboard);
