@@ -223,13 +223,21 @@
           drawnTexts = drawnTexts || engine.drawingTexts(this.name).split("\x1f").filter((t) => t);
           name = A.oscillogramsName(spec, this, drawnTexts);
         }
-        if (name)
+        if (name && element.tagName === "IMG")
+          element.alt = name;
+        else if (name)
           element.setAttribute("aria-label", name);
-        if (spec.kind === "button") {
-          const description = A.buttonDescription(spec, this);
-          if (description)
-            element.setAttribute("aria-description", description);
-        }
+        let description = "";
+        if (spec.kind === "button")
+          description = A.buttonDescription(spec, this);
+        else if (spec.kind === "displayBox")
+          description = A.displayBoxDescription(spec, this);
+        else if (spec.kind === "picture")
+          description = A.pictureTexts[spec.picture] || "";
+        else if (spec.kind === "label" && spec.boxed && spec.name === "Label1")
+          description = A.spoken(this.root.getAttribute("aria-label"));  // the study's title
+        if (description)
+          element.setAttribute("aria-description", description);
       }
     }
 
@@ -535,9 +543,11 @@
   function shellView(name, onClick) {
     const view = new StudyView(name, JSON.parse(engine.shellLayout(name)), onClick);
     view.root.classList.add("shell");
+    view.root.setAttribute("aria-label", view.layout.caption);
     for (const spec of view.specs)
       if (spec.text && view.elements.get(spec.name) && spec.kind !== "textEdit")
         view.elements.get(spec.name).textContent = screenText(spec.text);
+    view.describe();
     return view;
   }
   // Overlays (splash, information window) sit over the study windows,

@@ -523,6 +523,34 @@ class BrowserEdition(unittest.TestCase):
         self.assertTrue(self.script("return document.getElementById('valeur').open"))
         self.browser.find_element("css selector", "#valeur #Annuler").click()
 
+    def test_9h_screen_reader_names_are_the_desktops(self):
+        # The desktop's accessible names and descriptions of the same controls
+        # (src/ui/accessibility.cpp: frame captions, tooltips, values).
+        self.script("kestrava.menu('TriToutThyristors')")
+        cases = [  # control, name, description
+            ("BPPlus", "Augmenter : Retard à l'amorçage",
+             "Augmente le réglage « Retard à l'amorçage », puis redessine les oscillogrammes"),
+            ("BPMoinsBond", "Diminuer les bonds",
+             "Diminue la valeur des bonds : le pas dont les boutons plus et moins changent le réglage"),
+            ("TextAngle", "Retard à l'amorçage : x = 90°", "Réglage du retard à l'amorçage du redresseur commandé"),
+            ("TextBond", "Bonds de : 10°", None),
+            ("Calcul", "Calcul", "Calcul de la valeur moyenne de la tension Uc : demande les valeurs, puis donne le résultat"),
+            ("Imprimer", "Imprimer", "Imprime la fenêtre sur l'imprimante par défaut"),
+            ("Label1", "Oscillogrammes : V1, V2, V3, U12, U23, U31, Ud, Uc, x = 90°",
+             "Redresseur Commandé Triphasé Double Alternance (Pont Tout Thyristors)"),
+            ("ImagePD3Thyristor", "Schéma du montage", "Pont triphasé à six thyristors, la charge en récepteur"),
+        ]
+        for control, name, description in cases:
+            shown = self.script("const e = document.querySelector('.window:not(.shell) #' + arguments[0]);"
+                                "return [e.tagName === 'IMG' ? e.alt : e.getAttribute('aria-label'),"
+                                "        e.getAttribute('aria-description')];", control)
+            self.assertEqual(shown[0], name, control)
+            if description is not None:
+                self.assertEqual(shown[1], description, control)
+        self.script("kestrava.press('BPPlus')")
+        self.assertEqual(self.script("return document.getElementById('TextAngle').getAttribute('aria-label')"),
+                         "Retard à l'amorçage : x = 100°")
+
 if __name__ == "__main__":
     reason = why_not()
     if reason:
