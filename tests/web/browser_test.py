@@ -551,6 +551,16 @@ class BrowserEdition(unittest.TestCase):
         self.assertEqual(self.script("return document.getElementById('TextAngle').getAttribute('aria-label')"),
                          "Retard à l'amorçage : x = 100°")
 
+    def test_9i_sortie_du_programme_closes_every_window(self):
+        self.script("kestrava.menu('Serie')")
+        self.browser.find_element("id", "menu-Quitte").click()
+        try:
+            self.assertTrue(self.script("return document.querySelector('.menu-bar').hidden"))
+            self.assertEqual(self.script("return document.querySelectorAll('#stage .window').length"), 0)
+            self.assertTrue(self.script("return !!document.getElementById('ended')"))
+        finally:
+            self.load()
+
 if __name__ == "__main__":
     reason = why_not()
     if reason:
