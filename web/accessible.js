@@ -116,6 +116,14 @@ const KestravaAccessible = (() => {
     return value ? label + " : " + value : label;
   }
 
+  // A display box's description: its frame's tooltip, or its own.
+  function displayBoxDescription(spec, win) {
+    const frame = win.frameOf(spec.name);
+    if (frame && frame.toolTip)
+      return spoken(frame.toolTip);
+    return spoken(spec.toolTip);
+  }
+
   function pictureName(spec, win) {
     if (spec.toolTip)
       return spoken(spec.toolTip);
@@ -143,6 +151,6 @@ const KestravaAccessible = (() => {
     return parts.length ? label + " : " + parts.join(", ") : label;
   }
 
-  return { buttonName, buttonDescription, displayBoxName, pictureName, oscillogramsName, pictureTexts, spoken,
+  return { buttonName, buttonDescription, displayBoxName, displayBoxDescription, pictureName, oscillogramsName, pictureTexts, spoken,
     spokenCaption };
 })();

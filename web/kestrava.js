@@ -29,9 +29,12 @@
   // ----- one study window -----------------------------------------------------
 
   class StudyView {
-    constructor(name) {
+    // A study window, or with `layout` and `onClick` one of the shell's
+    // windows (splash, main window, information window, value dialog).
+    constructor(name, layout, onClick) {
       this.name = name;
-      this.layout = JSON.parse(engine.layout(name));
+      this.layout = layout || JSON.parse(engine.layout(name));
+      this.onClick = onClick;
       this.specs = this.layout.controls;
       this.byName = new Map(this.specs.map((s) => [s.name, s]));
       this.state = new Map();
@@ -220,31 +223,90 @@
           drawnTexts = drawnTexts || engine.drawingTexts(this.name).split("\x1f").filter((t) => t);
           name = A.oscillogramsName(spec, this, drawnTexts);
         }
-        if (name)
+        if (name && element.tagName === "IMG")
+          element.alt = name;
+        else if (name)
           element.setAttribute("aria-label", name);
-        if (spec.kind === "button") {
-          const description = A.buttonDescription(spec, this);
-          if (description)
-            element.setAttribute("aria-description", description);
-        }
+        let description = "";
+        if (spec.kind === "button")
+          description = A.buttonDescription(spec, this);
+        else if (spec.kind === "displayBox")
+          description = A.displayBoxDescription(spec, this);
+        else if (spec.kind === "picture")
+          description = A.pictureTexts[spec.picture] || "";
+        else if (spec.kind === "label" && spec.boxed && spec.name === "Label1")
+          description = A.spoken(this.root.getAttribute("aria-label"));  // the study's title
+        if (description)
+          element.setAttribute("aria-description", description);
       }
     }
 
     // Scales the window to the stage, keeping its proportions, and sizes the
     // canvas in device pixels so that lines stay sharp.
-    fit() {
+    // A shell window (`largest` given) is centred both ways and grows no
+    // larger than that scale.
+    fit(largest) {
       const room = stage.getBoundingClientRect();
-      const scale = Math.min(room.width / this.layout.width, room.height / this.layout.height) || 1;
+      let scale = Math.min(room.width / this.layout.width, room.height / this.layout.height) || 1;
+      if (largest)
+        scale = Math.min(scale, largest);
       this.scale = scale;
       this.root.style.transform = "scale(" + scale + ")";
+      // 24 CSS pixels of tap target on screen, in the window's units; and
+      // the scale that fits the window to a 190 mm wide printed page.
+      this.root.style.setProperty("--hit", 24 / scale + "px");
+      this.root.style.setProperty("--hit-half", 12 / scale + "px");
+      this.root.style.setProperty("--print-scale", String(190 / 25.4 * 96 / this.layout.width));
+      this.spreadHitAreas(24 / scale);
       this.root.style.left = Math.max(0, (room.width - this.layout.width * scale) / 2) + "px";
-      const ratio = window.devicePixelRatio || 1;
-      this.pixels = scale * ratio;
+      if (largest)
+        this.root.style.top = Math.max(0, (room.height - this.layout.height * scale) / 2) + "px";
+      this.sharpen(scale * (window.devicePixelRatio || 1));
+    }
+
+    // Sizes the canvas in device pixels (`pixels` per window pixel) and redraws.
+    sharpen(pixels) {
+      this.pixels = pixels;
       this.canvas.width = Math.round(this.layout.width * this.pixels);
       this.canvas.height = Math.round(this.layout.height * this.pixels);
       this.canvas.style.width = this.layout.width + "px";
       this.canvas.style.height = this.layout.height + "px";
       this.draw();
+    }
+
+    // Two buttons closer than a tap target would share their enlarged hit
+    // areas; each area then moves away from the other, as far as it can
+    // while still covering its own button, so that both keep a whole one.
+    spreadHitAreas(hit) {
+      const boxes = [];
+      for (const spec of this.specs) {
+        if (spec.kind !== "button")
+          continue;
+        let [x, y, w, h] = spec.geometry;
+        for (let parent = this.byName.get(spec.parent); parent; parent = this.byName.get(parent.parent)) {
+          x += parent.geometry[0];
+          y += parent.geometry[1];
+        }
+        const size = [Math.max(w, hit), Math.max(h, hit)];
+        const centre = [x + w / 2, y + h / 2];
+        boxes.push({ spec, centre, size, slack: [(size[0] - w) / 2, (size[1] - h) / 2], shift: [0, 0] });
+      }
+      for (let i = 0; i < boxes.length; ++i)
+        for (let j = i + 1; j < boxes.length; ++j) {
+          const a = boxes[i], b = boxes[j];
+          const overlap = [0, 1].map((k) => (a.size[k] + b.size[k]) / 2 - Math.abs(a.centre[k] - b.centre[k]));
+          if (overlap[0] <= 0 || overlap[1] <= 0)
+            continue;
+          const k = overlap[0] < overlap[1] ? 0 : 1;  // part them along the shorter overlap
+          const away = a.centre[k] <= b.centre[k] ? -1 : 1;
+          a.shift[k] = away * Math.min(a.slack[k], Math.max(Math.abs(a.shift[k]), overlap[k] / 2));
+          b.shift[k] = -away * Math.min(b.slack[k], Math.max(Math.abs(b.shift[k]), overlap[k] / 2));
+        }
+      for (const box of boxes) {
+        const element = this.elements.get(box.spec.name);
+        element.style.setProperty("--hit-dx", box.shift[0] + "px");
+        element.style.setProperty("--hit-dy", box.shift[1] + "px");
+      }
     }
 
     // Replays the engine's drawing operations (lines, pixels, texts).
@@ -282,7 +344,9 @@
     }
 
     click(button) {
-      if (engine.press(this.name, button))
+      if (this.onClick)
+        this.onClick(button);
+      else if (engine.press(this.name, button))
         afterStep(this);
     }
   }
@@ -317,6 +381,8 @@
       return;
     if (current)
       current.root.remove();
+    if (mainWindow)
+      mainWindow.root.remove();  // the study covers the main window
     current = view;
     stage.appendChild(view.root);
     view.fit();
@@ -370,19 +436,47 @@
         element.classList.add("print-hidden");
         hidden.push(element);
       }
+    // The drawing at 300 dots per inch on the page, as sharp as the desktop's print.
+    const printScale = 190 / 25.4 * 96 / view.layout.width;
+    view.sharpen(Math.max(view.pixels, printScale * 300 / 96));
     setTimeout(() => {
       try {
         window.print();
       } finally {
         for (const element of hidden)
           element.classList.remove("print-hidden");
+        view.fit();
       }
     }, 0);
   }
 
   // ----- the value dialog -------------------------------------------------------
 
-  const entry = document.getElementById("valeur-entry");
+  // The dialog Valeur, laid out from its table: the prompt or the result in
+  // Texte, the entry box TexteValeur, OK (the default button) and Annuler.
+  // The engine asks, re-asks and gives the result; the page only shows them.
+  let valeur = null;
+  function buildValeur() {
+    valeur = new StudyView("Valeur", JSON.parse(engine.shellLayout("Valeur")), (button) => {
+      const view = dialogWindow();
+      if (dialog.className === "asking")
+        engine.answer(view.name, button === "OK" ? valeur.elements.get("TexteValeur").value : "");
+      else
+        engine.closeResult(view.name);
+      afterStep(view);
+    });
+    valeur.root.classList.add("dialog-client");
+    dialog.appendChild(valeur.root);
+    valeur.elements.get("OK").textContent = "OK";
+    valeur.elements.get("Annuler").textContent = "Annuler";
+    valeur.elements.get("TexteValeur").addEventListener("keydown", (event) => {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        valeur.click("OK");
+      }
+    });
+  }
+
   function calculator(view) {
     if (scriptAnswers)
       return;  // kestrava.calc() answers
@@ -395,38 +489,29 @@
     dialog.dataset.window = view.name;
     document.getElementById("valeur-caption").textContent = state.caption;
     dialog.className = state.step === "asking" ? "asking" : "result";
+    const entry = valeur.elements.get("TexteValeur");
+    const texte = valeur.elements.get("Texte");
+    entry.hidden = state.step !== "asking";
     if (state.step === "asking") {
-      document.getElementById("valeur-prompt").textContent = screenText(state.prompt);
+      texte.textContent = screenText(state.prompt);
       entry.value = state.default;
+      entry.setAttribute("aria-label", KestravaAccessible.spoken(state.prompt));
     } else {
-      document.getElementById("valeur-result").textContent = screenText(state.result);
+      texte.textContent = screenText(state.result);
     }
     if (!dialog.open)
       dialog.showModal();
     if (state.step === "asking") {
       entry.focus();
-      entry.select();
+      entry.setSelectionRange(0, state.default.length);
     } else {
-      document.getElementById("valeur-ok").focus();
+      valeur.elements.get("OK").focus();
     }
   }
   function dialogWindow() { return windows.get(dialog.dataset.window); }
-  document.getElementById("valeur-form").addEventListener("submit", (event) => {
-    event.preventDefault();
-    const view = dialogWindow();
-    if (dialog.className === "asking")
-      engine.answer(view.name, entry.value);
-    else
-      engine.closeResult(view.name);
-    afterStep(view);
-  });
-  document.getElementById("valeur-annuler").addEventListener("click", () => {
-    engine.answer(dialogWindow().name, "");
-    afterStep(dialogWindow());
-  });
   dialog.addEventListener("cancel", (event) => {
     event.preventDefault();
-    document.getElementById(dialog.className === "asking" ? "valeur-annuler" : "valeur-ok").click();
+    valeur.click(dialog.className === "asking" ? "Annuler" : "OK");
   });
 
   // The transcript of kestrava-export --calc, answered from the script.
@@ -446,44 +531,342 @@
     }
   }
 
-  // ----- the menu ---------------------------------------------------------------
+  // ----- the shell: splash, main window, information window, credits -------------
 
-  // Until the engine has the main menu's tree, the menu lists the catalogue's
-  // entries, one submenu per window.
-  function buildMenu() {
-    const nav = document.getElementById("menu");
-    const entries = new Map();
-    for (const entry of catalogue.entries) {
-      if (!entries.has(entry.window))
-        entries.set(entry.window, []);
-      entries.get(entry.window).push(entry.item);
+  // The shell's windows, built from their layout tables like the studies.
+  const header = document.querySelector(".menu-bar");
+  let splash = null;       // Debut: the splash, later the credits
+  let mainWindow = null;   // Menu's client area: the photograph under the menu bar
+  let message = null;      // the information window
+  let splashTimer = 0;
+
+  function shellView(name, onClick) {
+    const view = new StudyView(name, JSON.parse(engine.shellLayout(name)), onClick);
+    view.root.classList.add("shell");
+    view.root.setAttribute("aria-label", view.layout.caption);
+    for (const spec of view.specs)
+      if (spec.text && view.elements.get(spec.name) && spec.kind !== "textEdit")
+        view.elements.get(spec.name).textContent = screenText(spec.text);
+    view.describe();
+    return view;
+  }
+  // Overlays (splash, information window) sit over the study windows,
+  // centred, never larger than twice their size.
+  function showOverlay(view) {
+    if (!view.root.isConnected)
+      stage.appendChild(view.root);
+    view.root.hidden = false;
+    view.fit(2);
+  }
+  function hideOverlay(view) {
+    if (view && view.root.isConnected)
+      view.root.remove();
+  }
+
+  // The start: the splash for its timer's interval, then the main window.
+  function startSplash() {
+    splash = shellView("Debut", () => endCredits());
+    splash.root.setAttribute("aria-label", splash.layout.caption);
+    header.hidden = true;
+    showOverlay(splash);
+    const timer = splash.specs.find((spec) => spec.kind === "timer");
+    splashTimer = setTimeout(endSplash, timer ? timer.interval : 2000);
+  }
+  function endSplash() {
+    if (!splashTimer)
+      return;
+    clearTimeout(splashTimer);
+    splashTimer = 0;
+    mainWindow = shellView("Menu");
+    mainWindow.root.setAttribute("aria-label", KestravaAccessible.spoken(mainWindow.layout.caption));
+    message = shellView("Message");
+    message.root.setAttribute("role", "dialog");
+    message.root.setAttribute("aria-label", message.layout.caption);
+    message.elements.get("Texte").setAttribute("aria-label", message.layout.caption);
+    header.hidden = false;
+    hideOverlay(splash);
+    if (!current) {
+      stage.appendChild(mainWindow.root);
+      mainWindow.fit();
     }
-    for (const [window, items] of entries) {
-      const details = document.createElement("details");
-      const summary = document.createElement("summary");
-      summary.textContent = window;
-      details.appendChild(summary);
-      const list = document.createElement("ul");
-      list.setAttribute("role", "menu");
-      for (const item of items) {
+  }
+
+  function showInformation(item) {
+    const texte = message.elements.get("Texte");
+    texte.value = screenText(engine.informationText(item));
+    texte.scrollTop = 0;
+    showOverlay(message);
+    texte.focus({ preventScroll: true });
+  }
+
+  // "A propos...": the splash window again, with the credits, OK, and the
+  // menu bar disabled until OK.
+  function showCredits() {
+    const texte = splash.elements.get("TexteDebut");
+    texte.style.fontSize = Math.round(8 * 96 / 72) + "px";
+    splash.root.setAttribute("aria-label", "   Auteur".trim());
+    texte.textContent = screenText(engine.credits());
+    texte.hidden = false;
+    splash.elements.get("OK").hidden = false;
+    splash.elements.get("OK").textContent = "OK";
+    showOverlay(splash);
+    header.inert = true;
+    splash.elements.get("OK").focus();
+  }
+  function endCredits() {
+    header.inert = false;
+    hideOverlay(splash);
+    menuBar.titles()[0].focus();
+  }
+
+  // "Sortie du programme": every window closes; the page says so.
+  function quit() {
+    clearInterval(tickTimer);
+    tickTimer = 0;
+    if (dialog.open)
+      dialog.close();
+    header.hidden = true;
+    stage.replaceChildren(Object.assign(document.createElement("p"), {
+      id: "ended", role: "status", textContent: "Kestrava est terminé. Rechargez la page pour recommencer.",
+    }));
+    windows.clear();
+    current = null;
+  }
+
+  function choose(item) {
+    if (catalogue.entries.some((entry) => entry.item === item))
+      open(item);
+    else if (engine.informationText(item))
+      showInformation(item);
+    else if (item === "Apropos")
+      showCredits();
+    else if (item === "Quitte")
+      quit();
+  }
+
+  // ----- the menu bar -------------------------------------------------------------
+
+  // The main menu from the engine's tree: titles on the bar, submenus,
+  // separators, captions as written. The keyboard works as on the desktop:
+  // F10 gives the bar the keyboard, the arrows move, Enter chooses or opens,
+  // Escape closes a submenu, and on a menu of the bar gives the keyboard back
+  // to the control it came from.
+  const menuBar = (() => {
+    const bar = document.createElement("ul");
+    bar.setAttribute("role", "menubar");
+    bar.setAttribute("aria-label", "Menu principal");
+    let cameFrom = null;
+    const menus = new Map();  // item name -> its <ul role="menu">
+    const buttons = new Map();
+
+    function build(tree) {
+      for (const item of tree) {
         const li = document.createElement("li");
+        const parentList = item.parent ? menus.get(item.parent) : bar;
+        if (item.separator) {
+          li.setAttribute("role", "separator");
+          li.id = "menu-" + item.name;
+          parentList.appendChild(li);
+          continue;
+        }
         li.setAttribute("role", "none");
         const button = document.createElement("button");
         button.type = "button";
-        button.id = "menu-" + item;
+        button.id = "menu-" + item.name;
+        button.dataset.item = item.name;
         button.setAttribute("role", "menuitem");
-        button.textContent = item;
-        button.addEventListener("click", () => {
-          details.open = false;
-          open(item);
-        });
+        button.tabIndex = -1;
+        button.textContent = item.caption.replace(/&(.)/g, "$1");
         li.appendChild(button);
-        list.appendChild(li);
+        if (item.opensMenu) {
+          button.setAttribute("aria-haspopup", "menu");
+          button.setAttribute("aria-expanded", "false");
+          const list = document.createElement("ul");
+          list.setAttribute("role", "menu");
+          list.id = "menu-" + item.name + "-items";
+          list.setAttribute("aria-label", KestravaAccessible.spoken(item.caption));
+          list.hidden = true;
+          li.appendChild(list);
+          menus.set(item.name, list);
+        }
+        buttons.set(item.name, button);
+        parentList.appendChild(li);
+        button.addEventListener("click", () => activate(button, false));
+        button.addEventListener("pointerenter", (event) => {
+          // A mouse over an entry of an open menu opens its submenu.
+          if (event.pointerType === "mouse" && !isTitle(button))
+            for (const sibling of siblings(button))
+              if (sibling !== button)
+                close(sibling);
+          if (event.pointerType === "mouse" && !isTitle(button) && menuOf(button))
+            expand(button, false);
+        });
       }
-      details.appendChild(list);
-      nav.appendChild(details);
+      titles()[0].tabIndex = 0;
+      document.getElementById("menu").appendChild(bar);
     }
-  }
+
+    const titles = () => [...bar.children].map((li) => li.firstChild);
+    const isTitle = (button) => button.parentElement.parentElement === bar;
+    const menuOf = (button) => menus.get(button.dataset.item) || null;
+    const siblings = (button) => [...button.parentElement.parentElement.children]
+      .filter((li) => li.getAttribute("role") === "none").map((li) => li.firstChild);
+    // The entry whose menu holds this entry, or null for a title.
+    const owner = (button) => isTitle(button) ? null : button.parentElement.parentElement.previousElementSibling;
+    const anyOpen = () => titles().some((title) => title.getAttribute("aria-expanded") === "true");
+
+    function close(button) {
+      const list = menuOf(button);
+      if (!list || list.hidden)
+        return;
+      for (const inner of siblingsIn(list))
+        close(inner);
+      list.hidden = true;
+      button.setAttribute("aria-expanded", "false");
+    }
+    const siblingsIn = (list) => [...list.children].filter((li) => li.getAttribute("role") === "none")
+      .map((li) => li.firstChild);
+    function closeAll() {
+      for (const title of titles())
+        close(title);
+    }
+    function expand(button, focusFirst) {
+      for (const sibling of siblings(button))
+        if (sibling !== button)
+          close(sibling);
+      const list = menuOf(button);
+      if (isTitle(button) && message)
+        hideOverlay(message);  // opening a converter menu hides the information window
+      list.hidden = false;
+      button.setAttribute("aria-expanded", "true");
+      if (focusFirst)
+        siblingsIn(list)[0].focus();
+    }
+    function activate(button, byKeyboard) {
+      if (menuOf(button)) {
+        // A click on an open title closes its menu; an entry's submenu,
+        // opened as the mouse came over it, stays open.
+        if (!byKeyboard && isTitle(button) && button.getAttribute("aria-expanded") === "true")
+          close(button);
+        else
+          expand(button, byKeyboard);
+        if (!byKeyboard && isTitle(button))
+          button.focus();
+        return;
+      }
+      closeAll();
+      cameFrom = null;
+      choose(button.dataset.item);
+    }
+    function focusTitle(title) {
+      for (const other of titles())
+        other.tabIndex = other === title ? 0 : -1;
+      title.focus();
+    }
+    function neighbour(list, from, step) {
+      const at = list.indexOf(from);
+      return list[(at + step + list.length) % list.length];
+    }
+    function release(giveBack) {
+      closeAll();
+      const back = cameFrom;
+      cameFrom = null;
+      if (giveBack && back && back.isConnected && back.offsetParent !== null)
+        back.focus();
+      else if (giveBack && current)
+        current.root.focus();
+    }
+
+    function take() {
+      if (header.hidden || header.inert)
+        return;
+      if (!bar.contains(document.activeElement))
+        cameFrom = document.activeElement;
+      closeAll();
+      focusTitle(titles()[0]);
+    }
+
+    bar.addEventListener("keydown", (event) => {
+      const button = event.target.closest("button[role=menuitem]");
+      if (!button)
+        return;
+      const key = event.key;
+      let handled = true;
+      if (isTitle(button)) {
+        if (key === "ArrowLeft" || key === "ArrowRight") {
+          const wasOpen = anyOpen();
+          closeAll();
+          const next = neighbour(titles(), button, key === "ArrowLeft" ? -1 : 1);
+          focusTitle(next);
+          if (wasOpen && menuOf(next))
+            expand(next, true);
+        } else if (key === "Enter" || key === " " || key === "ArrowDown")
+          activate(button, true);
+        else if (key === "Escape")
+          release(true);
+        else if (key === "Tab") {
+          release(false);
+          handled = false;
+        } else
+          handled = false;
+      } else {
+        const list = siblings(button);
+        const up = owner(button);
+        if (key === "ArrowDown" || key === "ArrowUp")
+          neighbour(list, button, key === "ArrowUp" ? -1 : 1).focus();
+        else if (key === "Home" || key === "End")
+          list[key === "Home" ? 0 : list.length - 1].focus();
+        else if (key === "ArrowRight" && menuOf(button))
+          expand(button, true);
+        else if (key === "ArrowLeft" || key === "ArrowRight") {
+          if (key === "ArrowLeft" && !isTitle(up)) {
+            close(up);
+            up.focus();
+          } else {
+            // From a menu of the bar, the next title's menu.
+            let title = button;
+            while (!isTitle(title))
+              title = owner(title);
+            closeAll();
+            const next = neighbour(titles(), title, key === "ArrowLeft" ? -1 : 1);
+            focusTitle(next);
+            if (menuOf(next))
+              expand(next, true);
+          }
+        } else if (key === "Enter" || key === " ")
+          activate(button, true);
+        else if (key === "Escape") {
+          if (isTitle(up)) {
+            release(true);
+          } else {
+            close(up);
+            up.focus();
+          }
+        } else if (key === "Tab") {
+          release(false);
+          handled = false;
+        } else
+          handled = false;
+      }
+      if (handled) {
+        event.preventDefault();
+        event.stopPropagation();
+      }
+    });
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "F10" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        take();
+      }
+    });
+    // A click elsewhere closes the menus.
+    document.addEventListener("pointerdown", (event) => {
+      if (!bar.contains(event.target))
+        closeAll();
+    });
+
+    return { build, take, titles, closeAll };
+  })();
 
   // ----- scripting: the steps of kestrava-export --------------------------------
 
@@ -505,6 +888,7 @@
   }
 
   const script = (step) => (...args) => {
+    endSplash();  // scripts start at once, as kestrava-export does
     if (!scripted) {
       scripted = true;
       scheduleTicks();
@@ -551,6 +935,7 @@
     state: () => engine.windowState(requireCurrent().name),
     // For the page's own tests: what is loaded.
     catalogue: () => catalogue,
+    menuTree: () => JSON.parse(engine.menuTree()),
     ready: false,
   };
 
@@ -588,8 +973,18 @@
     engine.setLineHeight(await lineHeight());
     catalogue = JSON.parse(engine.catalogue());
     document.getElementById("loading").remove();
-    buildMenu();
-    window.addEventListener("resize", () => current && current.fit());
+    menuBar.build(JSON.parse(engine.menuTree()));
+    buildValeur();
+    startSplash();
+    window.addEventListener("resize", () => {
+      if (current)
+        current.fit();
+      else if (mainWindow && mainWindow.root.isConnected)
+        mainWindow.fit();
+      for (const overlay of [splash, message])
+        if (overlay && overlay.root.isConnected)
+          overlay.fit(2);
+    });
     window.kestrava.ready = true;
     document.documentElement.dataset.engine = "ready";
   }

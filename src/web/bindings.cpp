@@ -9,7 +9,15 @@
 #include "engine/drawingops.h"
 #include "engine/numberformat.h"
 #include "engine/session.h"
+#include "engine/jsonwriter.h"
 #include "engine/windowstate.h"
+#include "shell/credits.h"
+#include "shell/debutlayout.h"
+#include "shell/informationtexts.h"
+#include "shell/mainmenu.h"
+#include "shell/menulayout.h"
+#include "shell/messagelayout.h"
+#include "shell/valeurlayout.h"
 
 #include <emscripten/bind.h>
 
@@ -127,6 +135,49 @@ void closeResult(const std::string &window)
         study->calculator().closeResult();
 }
 
+// The main menu's tree, in order: name, caption (as written), parent
+// ("" for a title of the bar), separator, and whether it opens a menu.
+std::string menuTree()
+{
+    Json::Array items;
+    for (const MenuItem &item : mainMenu().items())
+        items.add(Json::Object()
+                      .add("name", Json::string(item.name))
+                      .add("caption", Json::string(item.caption))
+                      .add("parent", Json::string(item.parent))
+                      .add("separator", Json::boolean(item.isSeparator()))
+                      .add("opensMenu", Json::boolean(mainMenu().opensMenu(item.name)))
+                      .text());
+    return items.text();
+}
+
+// The layout table of one of the shell's windows: Debut, Menu, Message, Valeur.
+std::string shellLayout(const std::string &window)
+{
+    for (const WindowLayout *layout : {&DebutLayout, &MenuLayout, &MessageLayout, &ValeurLayout})
+        if (layout->name == window)
+            return layoutJson(*layout);
+    return std::string();
+}
+
+// The text an "Informations" entry writes into the information window, or ""
+// for another item.
+std::string informationText(const std::string &menuItem)
+{
+    static const std::pair<std::string_view, InformationTopic::Kind> topics[] = {
+        {"InformationRedresseur", InformationTopic::Rectifiers},
+        {"InformationGradateur", InformationTopic::AcControllers},
+        {"InformationHacheur", InformationTopic::Choppers},
+        {"InformationOnduleur", InformationTopic::Inverters},
+    };
+    for (const auto &[item, kind] : topics)
+        if (item == menuItem)
+            return InformationTopic(kind).text();
+    return std::string();
+}
+
+std::string credits() { return std::string(CreditsText); }
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kestrava)
@@ -149,4 +200,8 @@ EMSCRIPTEN_BINDINGS(kestrava)
     emscripten::function("buttons", &buttons);
     emscripten::function("answer", &answer);
     emscripten::function("closeResult", &closeResult);
+    emscripten::function("menuTree", &menuTree);
+    emscripten::function("shellLayout", &shellLayout);
+    emscripten::function("informationText", &informationText);
+    emscripten::function("credits", &credits);
 }

@@ -23,3 +23,10 @@ set_tests_properties(browser_test PROPERTIES
     ENVIRONMENT "KESTRAVA_WEB_SITE=${KESTRAVA_WEB_SITE};KESTRAVA_EXPORT=$<TARGET_FILE:kestrava-export>"
     SKIP_RETURN_CODE 77
     TIMEOUT 300)
+
+# The browser edition's architecture-independent Debian package.
+add_test(NAME web_package COMMAND ${first_python3} ${CMAKE_CURRENT_LIST_DIR}/web_package_test.py)
+set_tests_properties(web_package PROPERTIES
+    ENVIRONMENT "KESTRAVA_WEB_SITE=${KESTRAVA_WEB_SITE}"
+    SKIP_RETURN_CODE 77
+    TIMEOUT 120)

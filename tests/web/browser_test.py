@@ -370,6 +370,197 @@ class BrowserEdition(unittest.TestCase):
                 server.stop()
 
 
+    # ----- the shell: menu, splash, credits, information window, value dialog -----
+
+    def key(self, *keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.browser).send_keys(*keys).perform()
+
+    def focused(self):
+        return self.script("return document.activeElement.id")
+
+    def test_9a_the_splash_comes_first_then_the_main_window(self):
+        self.load()
+        self.assertTrue(self.script("return !!document.getElementById('window-Debut')"
+                                    " && document.querySelector('.menu-bar').hidden"))
+        self.wait_for("while (document.querySelector('.menu-bar').hidden) await new Promise((r) => setTimeout(r, 50));"
+                      , "the main window after the splash")
+        self.assertFalse(self.script("return !!document.getElementById('window-Debut')"))
+        self.assertTrue(self.script("return !!document.getElementById('window-Menu')"))
+
+    def test_9b_the_menu_is_the_engines_tree(self):
+        tree = self.script("return kestrava.menuTree()")
+        shown = self.script("""
+            const out = [];
+            for (const e of document.querySelectorAll('#menu [role=menuitem], #menu [role=separator]')) {
+              const list = e.closest('[role=menu], [role=menubar]');
+              const owner = list.getAttribute('role') === 'menu' ? list.previousElementSibling.dataset.item : '';
+              out.push({name: e.id.slice(5), caption: e.getAttribute('role') === 'separator' ? '-' : e.textContent,
+                        parent: owner});
+            }
+            return out;""")
+        self.assertEqual(shown, [{"name": i["name"], "caption": i["caption"], "parent": i["parent"]} for i in tree])
+        titles = [i["caption"] for i in tree if i["parent"] == ""]
+        self.assertEqual(titles, ["Redresseur     ", "Gradateur    ", "Hacheur    ", "Onduleur     ",
+                                  "A propos...     ", "Sortie du programme"])
+
+    def test_9c_the_menu_keyboard_works_as_on_the_desktop(self):
+        from selenium.webdriver.common.keys import Keys
+        self.script("kestrava.menu('TriToutThyristors')")
+        self.browser.find_element("id", "Imprimer").click()
+        self.script("window.print = () => {}")
+        self.script("document.getElementById('Imprimer').focus()")
+        cases = [  # keys, then the entry that has the keyboard
+            ((Keys.F10,), "menu-Redresseur"),
+            ((Keys.ARROW_RIGHT,), "menu-Gradateur"),
+            ((Keys.ARROW_LEFT, Keys.ARROW_LEFT), "menu-Quitte"),
+            ((Keys.ARROW_RIGHT, Keys.ENTER), "menu-RedMonophase"),
+            ((Keys.ARROW_DOWN,), "menu-RedTriphase"),
+            ((Keys.ARROW_DOWN,), "menu-InformationRedresseur"),  # the separator is passed over
+            ((Keys.ARROW_DOWN,), "menu-RedMonophase"),
+            ((Keys.ARROW_RIGHT,), "menu-MonoDoubleNonCommande"),
+            ((Keys.ESCAPE,), "menu-RedMonophase"),
+            ((Keys.ESCAPE,), "Imprimer"),  # back to the window the keyboard came from
+        ]
+        for keys, expected in cases:
+            self.key(*keys)
+            self.assertEqual(self.focused(), expected, keys)
+        self.assertFalse(self.script("return [...document.querySelectorAll('#menu [role=menu]')]"
+                                     ".some((m) => !m.hidden)"))
+        self.key(Keys.F10, Keys.ARROW_RIGHT, Keys.ENTER, Keys.ARROW_RIGHT, Keys.ENTER)
+        self.assertEqual(self.script("return document.querySelector('.window:not(.shell)').id"), "window-Grad")
+        self.assertEqual(self.focused(), "Imprimer")
+
+    def test_9d_information_window_and_credits(self):
+        self.script("kestrava.menu('Serie')")
+        self.browser.find_element("id", "menu-Gradateur").click()
+        self.browser.find_element("id", "menu-InformationGradateur").click()
+        text = self.script("return document.querySelector('#window-Message #Texte').value")
+        self.assertTrue(text.startswith("\n\tGradateur par déphasage (à angle de phase):\n\n\n\tIl fournit"))
+        self.assertIn("\n\n\n\n\tCycloconvertisseur:", text)
+        self.browser.find_element("id", "menu-Hacheur").click()  # opening a converter menu hides it
+        self.assertFalse(self.script("return !!document.getElementById('window-Message')"))
+        self.browser.find_element("id", "menu-Hacheur").click()
+        self.browser.find_element("id", "menu-Apropos").click()
+        self.assertTrue(self.script("return document.querySelector('.menu-bar').inert"))
+        credits = self.script("return document.querySelector('#window-Debut #TexteDebut').textContent")
+        self.assertEqual(len(credits.split("\n")), 7)
+        self.browser.find_element("css selector", "#window-Debut #OK").click()
+        self.assertFalse(self.script("return document.querySelector('.menu-bar').inert"))
+        self.assertFalse(self.script("return !!document.getElementById('window-Debut')"))
+
+    def test_9e_the_value_dialog_asks_again_and_gives_the_result(self):
+        from selenium.webdriver.common.keys import Keys
+        self.script("kestrava.menu('Monophase')")
+        self.script("kestrava.calc('')")  # the script's way leaves nothing open
+        self.browser.find_element("id", "Calcul").click()
+        entry = "#valeur #TexteValeur"
+        self.assertEqual(self.script(f"return document.querySelector('{entry}').value"), "230")
+        self.assertEqual(self.focused(), "TexteValeur")
+        self.key("49", Keys.ENTER)  # below 50 V: asked again, the default restored
+        self.assertEqual(self.script(f"return document.querySelector('{entry}').value"), "230")
+        self.key(Keys.ENTER, "0", Keys.ENTER)
+        result = self.script("return document.querySelector('#valeur #Texte').textContent")
+        self.assertTrue(result.startswith("Valeur efficace de la tension Uc :\n\n230"), result)
+        self.assertTrue(self.script(f"return document.querySelector('{entry}').hidden"))
+        self.key(Keys.ENTER)
+        self.assertFalse(self.script("return document.getElementById('valeur').open"))
+
+    def test_9f_every_button_has_a_24_pixel_hit_area_on_a_phone(self):
+        size = self.browser.get_window_size()
+        self.browser.set_window_size(360, 740)
+        try:
+            width = self.script("return window.innerWidth")
+            self.assertLessEqual(width, 380)
+            content = self.script("return document.querySelector('meta[name=viewport]').content")
+            self.assertNotIn("user-scalable=no", content.replace(" ", ""))
+            self.assertNotIn("maximum-scale=1", content.replace(" ", ""))
+            for item in ("TriToutThyristors", "Parallele", "Reversible", "MLI", "Cycloconvertisseur"):
+                self.script("kestrava.menu(arguments[0])", item)
+                # Each button keeps a whole 24-pixel square of its own (not
+                # necessarily centred on it): probed at its corners, edges and centre,
+                # half a pixel inside, as the browser hit-tests in whole pixels.
+                missed = self.script("""
+                    const owns = (b, x, y) => { const hit = document.elementFromPoint(x, y);
+                                                return !!hit && hit.closest('button') === b; };
+                    const square = [-11.5, 0, 11.5];
+                    const missed = [];
+                    for (const b of document.querySelectorAll('.window:not(.shell) button.control')) {
+                      if (b.offsetParent === null || b.disabled) continue;
+                      const r = b.getBoundingClientRect();
+                      const cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+                      let found = false;
+                      for (let ox = -6; ox <= 6 && !found; ox += 0.5)
+                        for (let oy = -6; oy <= 6 && !found; oy += 0.5)
+                          found = square.every((dx) => square.every((dy) => owns(b, cx + ox + dx, cy + oy + dy)));
+                      if (!found) missed.push(b.id + " " + JSON.stringify([r.left, r.top, r.width, r.height]) + " " + square.map((dx) => square.map((dy) => (document.elementFromPoint(cx + dx, cy + 0.5 + dy) || {}).id).join()).join("|"));
+                    }
+                    return missed;""")
+                self.assertEqual(missed, [], item)
+        finally:
+            self.browser.set_window_size(size["width"], size["height"])
+
+    def test_9g_axe_finds_no_serious_violation(self):
+        axe = SOURCE / "tests" / "web" / "node_modules" / "axe-core" / "axe.min.js"
+        if not axe.is_file():
+            self.skipTest("axe-core is missing (cd tests/web && npm install --no-save axe-core)")
+        self.script(axe.read_text(encoding="utf-8"))
+        self.script("kestrava.menu('TriToutThyristors')")
+        run = ("const r = await axe.run(document);"
+               "return [r.passes.length, r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')"
+               ".map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))];")
+        cases = [  # what is on screen, and the clicks that put it there
+            ("a study window", []),
+            ("the open menu", ["menu-Redresseur", "menu-RedTriphase"]),
+            ("the value dialog", ["menu-Redresseur", "Calcul"]),
+        ]
+        for what, clicks in cases:
+            for control in clicks:
+                self.browser.find_element("id", control).click()
+            passed, serious = self.wait_for(run, "axe over " + what)
+            self.assertGreater(passed, 10, what)  # axe did look at the page
+            self.assertEqual(serious, [], what)
+        self.assertTrue(self.script("return document.getElementById('valeur').open"))
+        self.browser.find_element("css selector", "#valeur #Annuler").click()
+
+    def test_9h_screen_reader_names_are_the_desktops(self):
+        # The desktop's accessible names and descriptions of the same controls
+        # (src/ui/accessibility.cpp: frame captions, tooltips, values).
+        self.script("kestrava.menu('TriToutThyristors')")
+        cases = [  # control, name, description
+            ("BPPlus", "Augmenter : Retard à l'amorçage",
+             "Augmente le réglage « Retard à l'amorçage », puis redessine les oscillogrammes"),
+            ("BPMoinsBond", "Diminuer les bonds",
+             "Diminue la valeur des bonds : le pas dont les boutons plus et moins changent le réglage"),
+            ("TextAngle", "Retard à l'amorçage : x = 90°", "Réglage du retard à l'amorçage du redresseur commandé"),
+            ("TextBond", "Bonds de : 10°", None),
+            ("Calcul", "Calcul", "Calcul de la valeur moyenne de la tension Uc : demande les valeurs, puis donne le résultat"),
+            ("Imprimer", "Imprimer", "Imprime la fenêtre sur l'imprimante par défaut"),
+            ("Label1", "Oscillogrammes : V1, V2, V3, U12, U23, U31, Ud, Uc, x = 90°",
+             "Redresseur Commandé Triphasé Double Alternance (Pont Tout Thyristors)"),
+            ("ImagePD3Thyristor", "Schéma du montage", "Pont triphasé à six thyristors, la charge en récepteur"),
+        ]
+        for control, name, description in cases:
+            shown = self.script("const e = document.querySelector('.window:not(.shell) #' + arguments[0]);"
+                                "return [e.tagName === 'IMG' ? e.alt : e.getAttribute('aria-label'),"
+                                "        e.getAttribute('aria-description')];", control)
+            self.assertEqual(shown[0], name, control)
+            if description is not None:
+                self.assertEqual(shown[1], description, control)
+        self.script("kestrava.press('BPPlus')")
+        self.assertEqual(self.script("return document.getElementById('TextAngle').getAttribute('aria-label')"),
+                         "Retard à l'amorçage : x = 100°")
+
+    def test_9i_sortie_du_programme_closes_every_window(self):
+        self.script("kestrava.menu('Serie')")
+        self.browser.find_element("id", "menu-Quitte").click()
+        try:
+            self.assertTrue(self.script("return document.querySelector('.menu-bar').hidden"))
+            self.assertEqual(self.script("return document.querySelectorAll('#stage .window').length"), 0)
+            self.assertTrue(self.script("return !!document.getElementById('ended')"))
+        finally:
+            self.load()
+
 if __name__ == "__main__":
     reason = why_not()
     if reason:
