@@ -39,7 +39,7 @@ void Debut::buildControls()
     // What the window's showing does for controls that existed then.
     Accessibility::describeControls(this);
     Keyboard::orderTabsByPosition(this);
-    setWindowIcon(windowIcon());
+    setWindowIcon(::windowIcon()); // the picture, not QWidget::windowIcon()
 
     m_texteDebut = findChild<DisplayBox *>("TexteDebut");
     m_ok = findChild<QPushButton *>("OK");
