@@ -38,7 +38,7 @@ Debut *Kestrava::debut() const { return m_debut; }
 Menu *Kestrava::menu() const { return m_menu; }
 Message *Kestrava::message() const { return m_message; }
 
-void Kestrava::start() { m_debut->show(); }
+void Kestrava::start() { m_debut->showSplash(); }
 
 void Kestrava::loadWindows()
 {

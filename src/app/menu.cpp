@@ -27,7 +27,7 @@ Menu::Menu(QWidget *parent)
 {
     setObjectName(LayoutBuilder::fromUtf8(MenuLayout.name));
     setWindowTitle(mainCaption());
-    setWindowIcon(windowIcon());
+    setWindowIcon(::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -12,7 +12,6 @@ int runKestrava(const std::function<void(Kestrava &)> &started)
 {
     QApplication::setApplicationName("Kestrava");
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(windowIcon());
 
     Kestrava kestrava;
     QObject::connect(&kestrava, &Kestrava::finished, qApp, [] { QApplication::exit(0); },
@@ -22,5 +21,8 @@ int runKestrava(const std::function<void(Kestrava &)> &started)
                          [&kestrava, started] { started(kestrava); }, Qt::QueuedConnection);
     }
     kestrava.start();
+    // The other windows take the icon; drawing it can wait until the splash
+    // window is on screen.
+    QApplication::setWindowIcon(windowIcon());
     return QApplication::exec();
 }

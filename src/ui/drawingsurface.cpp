@@ -21,7 +21,27 @@ DrawingSurface::DrawingSurface(QWidget *owner)
 void DrawingSurface::setFont(const QFont &font)
 {
     m_font = font;
-    setLineHeight(static_cast<float>(QFontMetricsF(font).height()));
+    m_lineHeightMeasured = false;
+}
+
+void DrawingSurface::measureLineHeight()
+{
+    if (m_lineHeightMeasured)
+        return;
+    setLineHeight(static_cast<float>(QFontMetricsF(m_font).height()));
+    m_lineHeightMeasured = true;
+}
+
+float DrawingSurface::lineHeight()
+{
+    measureLineHeight();
+    return RecordingCanvas::lineHeight();
+}
+
+void DrawingSurface::print(const std::string &text)
+{
+    measureLineHeight();
+    RecordingCanvas::print(text);
 }
 
 void DrawingSurface::changed()

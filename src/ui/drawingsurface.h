@@ -19,9 +19,14 @@ class DrawingSurface : public RecordingCanvas {
 public:
     explicit DrawingSurface(QWidget *owner);
 
-    // Font of printed texts; also sets the height of a printed line.
+    // Font of printed texts; also sets the height of a printed line, measured
+    // when the first text is printed: measuring loads the font database, which
+    // a window need not wait for before it is on screen.
     void setFont(const QFont &font);
     QFont font() const { return m_font; }
+
+    void print(const std::string &text) override;
+    float lineHeight();
 
     // Paints the window's background and the drawing over it, aliased: a line
     // one pixel wide stays one window pixel wide, sharp at any pixel ratio.
@@ -42,6 +47,7 @@ protected:
     void changed() override;
 
 private:
+    void measureLineHeight();
     void paintVector(QPainter &painter) const;
     void paintSmooth(QPainter &painter) const;
     // The lines, pixels and texts to the painter, in drawing order; `pen`
@@ -53,6 +59,7 @@ private:
 
     QWidget *m_owner;
     QFont m_font;
+    bool m_lineHeightMeasured = false;
     mutable bool m_repaintRequested = false;
     bool m_smoothLines = false;
 

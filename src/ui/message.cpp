@@ -13,7 +13,7 @@ Message::Message(QWidget *parent)
                  MessageLayout.centring, parent)
 {
     LayoutBuilder::buildWindow(this, MessageLayout);
-    setWindowIcon(windowIcon());
+    setWindowIcon(::windowIcon());
     m_texte = findChild<QPlainTextEdit *>("Texte");
 }
 

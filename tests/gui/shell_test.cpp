@@ -4,6 +4,8 @@
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "core/sharedstate.h"
+#include "shell/debutlayout.h"
+#include "ui/fonts.h"
 #include "ui/controls.h"
 #include "ui/message.h"
 #include "ui/studywindow.h"
@@ -25,6 +27,7 @@ private slots:
     void init() { EP = SharedState{}; }
 
     void splashLoadsEverythingAfterItsTimer();
+    void splashIsOnScreenBeforeItsControlsAreBuilt();
     void menuBarIsExactlyAsDesigned();
     void studyEntriesOpenTheirWindows();
     void creditsDisableTheMenuUntilOk();
@@ -39,6 +42,8 @@ private slots:
     void surfaceDrawsExactPixels();
     void surfaceIsCrispAtDoubleDensity();
     void printedTextMovesTheCurrentPoint();
+    void printedLineHeightFollowsTheFont_data();
+    void printedLineHeightFollowsTheFont();
     void surfaceDrawsLinesOnVectorAndScaledDevices();
 };
 
@@ -90,6 +95,73 @@ void ShellTest::splashLoadsEverythingAfterItsTimer()
         QCOMPARE(window->objectName(), QString::fromLatin1(name));
     }
     QVERIFY(!app.window("Valeur"));
+}
+
+namespace {
+// Counts the controls a window has at the moment it is shown.
+class ShowWatcher : public QObject {
+public:
+    qsizetype controlsWhenShown = -1;
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            ++shows;
+            controlsWhenShown = watched->findChildren<QWidget *>().size();
+        }
+        return false;
+    }
+};
+} // namespace
+
+void ShellTest::splashIsOnScreenBeforeItsControlsAreBuilt()
+{
+    Kestrava app;
+    ShowWatcher watcher;
+    app.debut()->installEventFilter(&watcher);
+    app.start();
+    // The bare window goes on screen first: its controls would wake the
+    // screen-reader bridge and the font database before it.
+    QCOMPARE(watcher.shows, 1);
+    QCOMPARE(watcher.controlsWhenShown, 0);
+
+    // Then every control of the table is there before the first paint, shown
+    // or hidden as designed, and Timer1 runs.
+    Debut *debut = app.debut();
+    for (const ControlSpec &spec : DebutLayout.controls) {
+        const QString name = QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size()));
+        if (spec.kind == ControlKind::Timer) {
+            QVERIFY2(debut->findChild<QTimer *>(name), qPrintable(name));
+            continue;
+        }
+        QWidget *control = debut->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->isVisibleTo(debut), spec.visible);
+        QCOMPARE(control->geometry(), QRect(spec.geometry.x, spec.geometry.y, spec.geometry.width,
+                                            spec.geometry.height));
+    }
+    QVERIFY(debut->timer1()->isActive());
+    QCOMPARE(debut->texteDebut()->font().pixelSize(), 35); // 26.25 points
+    QVERIFY(debut->texteDebut()->font().bold());
+    QVERIFY(!debut->windowIcon().isNull());
+
+    // What the first paint shows: the photograph on the left, the grey box of
+    // the product name on the right.
+    const QImage image = debut->grab().toImage();
+    QCOMPARE(image.pixelColor(470, 100), QColor(192, 192, 192));
+    bool photograph = false;
+    for (int y = 0; y < 287 && !photograph; y += 7)
+        for (int x = 0; x < 350 && !photograph; x += 7)
+            photograph = image.pixelColor(x, y) != QColor(192, 192, 192);
+    QVERIFY(photograph);
+
+    // Showing it again builds nothing more.
+    const qsizetype controls = debut->findChildren<QWidget *>().size();
+    debut->showSplash();
+    QCOMPARE(debut->findChildren<QWidget *>().size(), controls);
+    QCOMPARE(debut->findChildren<QTimer *>().size(), 1);
 }
 
 void ShellTest::menuBarIsExactlyAsDesigned()
@@ -406,6 +478,33 @@ void ShellTest::printedTextMovesTheCurrentPoint()
     QVERIFY(surface.currentPoint().y > 37.f + 8.f);
     QCOMPARE(surface.operations().back().text, std::string("V1"));
     QCOMPARE(surface.operations().back().colour, (Rgb{0, 0, 255}));
+}
+
+void ShellTest::printedLineHeightFollowsTheFont_data()
+{
+    QTest::addColumn<QFont>("first");
+    QTest::addColumn<QFont>("second");
+    QTest::newRow("window default, then large serif") << Fonts::windowDefault() << Fonts::serif(26.25, true);
+    QTest::newRow("large serif, then window default") << Fonts::serif(26.25, true) << Fonts::windowDefault();
+    QTest::newRow("small sans, then bold sans") << Fonts::sansSerif(8) << Fonts::sansSerif(12, true);
+}
+
+void ShellTest::printedLineHeightFollowsTheFont()
+{
+    QFETCH(QFont, first);
+    QFETCH(QFont, second);
+    ToolWindow window("Test", QSize(100, 60), WindowStyle::Tool, Centring::Middle);
+    DrawingSurface &surface = window.surface();
+    // The height is measured when a text is printed, from the font set then.
+    surface.setFont(first);
+    surface.setCurrentY(10);
+    surface.print("V");
+    QCOMPARE(surface.currentPoint().y, 10.f + float(QFontMetricsF(first).height()));
+    surface.setFont(second);
+    surface.setCurrentY(10);
+    surface.print("V");
+    QCOMPARE(surface.currentPoint().y, 10.f + float(QFontMetricsF(second).height()));
+    QCOMPARE(surface.lineHeight(), float(QFontMetricsF(second).height()));
 }
 
 void ShellTest::surfaceDrawsLinesOnVectorAndScaledDevices()
