@@ -1,6 +1,7 @@
 #include "steprepeat.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QStringList>
 
 namespace StepRepeat {

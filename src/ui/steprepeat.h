@@ -10,7 +10,6 @@
 // So while a repeating button is held, a focus move waits until it is let go.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
 class QAbstractButton;
