@@ -44,7 +44,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # kestrava_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KESTRAVA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KESTRAVA_HOMEPAGE})
+# No Homepage field while the project has no web site (desktop/CMakeLists.txt).
+if(KESTRAVA_HOMEPAGE)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KESTRAVA_HOMEPAGE})
+endif()
 # Dependencies: from the shared libraries the programs link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows' fonts are looked up by name at run time, not linked.

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "core/licence.h"
 #include "core/version.h"
 
 #include <cstdio>
@@ -43,7 +44,8 @@ Figures of a study for course notes are exported by kestrava-export(1).
 
 QString kestravaVersionText()
 {
-    return QStringLiteral("kestrava %1\n").arg(QLatin1String(KestravaVersion));
+    return QStringLiteral("kestrava %1\n").arg(QLatin1String(KestravaVersion))
+           + QString::fromUtf8(KestravaLicenceNotice);
 }
 
 std::optional<int> answerCommandLine(const QStringList &arguments)

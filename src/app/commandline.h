@@ -9,7 +9,7 @@
 
 // What `kestrava --help` prints.
 QString kestravaHelpText();
-// What `kestrava --version` prints.
+// What `kestrava --version` prints: the version, then the copyright and licence.
 QString kestravaVersionText();
 
 // For --help or --version (first argument, without the program's name):

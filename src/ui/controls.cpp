@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "steprepeat.h"
 
 DisplayBox::DisplayBox(QWidget *parent)
     : QLabel(parent)
@@ -78,6 +79,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     p.setColor(QPalette::Button, QColor(192, 192, 192));
     button->setPalette(p);
     button->setAutoDefault(false);
+    if (StepRepeat::isStepButton(name))
+        StepRepeat::makeRepeating(button);
     return button;
 }
 

@@ -32,6 +32,7 @@ QFrame *makeDisplayFrame(QWidget *parent, const QString &name, QRect geometry);
 DisplayBox *makeDisplayBox(QWidget *frame, const QString &name, QRect geometry,
                            Qt::Alignment alignment, bool multiLine);
 
+// The "+" and "-" buttons among them repeat while held (steprepeat.h).
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry);
 // The "-" and "+" buttons of the setting frames, in bold 18-point type.
 QPushButton *makeStepButton(QWidget *parent, const QString &name, const QString &caption, QPoint at);

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "keyboard.h"
+#include "steprepeat.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -42,8 +43,12 @@ void ToolWindow::setBackground(QColor colour)
 
 void ToolWindow::setFocusIfVisible(QWidget *control)
 {
-    if (control && control->isVisible() && control->isEnabled())
-        control->setFocus(Qt::OtherFocusReason);
+    if (!control || !control->isVisible() || !control->isEnabled())
+        return;
+    // Not while a "+" or "-" button is held: it would let go of it.
+    if (StepRepeat::deferFocusWhileHeld(control))
+        return;
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void ToolWindow::bringToFront(QWidget *window)

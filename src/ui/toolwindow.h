@@ -23,7 +23,8 @@ public:
 
     void setBackground(QColor colour);
 
-    // Puts the keyboard focus on a control if it can take it (it must be shown).
+    // Puts the keyboard focus on a control if it can take it (it must be shown);
+    // while a "+" or "-" button is held, once it is let go.
     static void setFocusIfVisible(QWidget *control);
 
     // Shows the window in front of the others with the keyboard, restoring

@@ -7,6 +7,7 @@
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "choppers/hachdrawing.h"
+#include "core/licence.h"
 #include "core/recordingcanvas.h"
 #include "core/sharedstate.h"
 #include "core/version.h"
@@ -821,7 +822,9 @@ void ExportTest::versionIsTheProgramVersion()
         const ToolRun run = runTool({option}, dir.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QString());
-        QCOMPARE(run.out, QString("kestrava-export %1\n").arg(KestravaVersion));
+        QCOMPARE(run.out,
+                 QString("kestrava-export %1\n").arg(KestravaVersion) + QString::fromUtf8(KestravaLicenceNotice));
+        QVERIFY(run.out.contains("\nLicense GPL-3.0-or-later: GNU GPL version 3 or later"));
     }
     QVERIFY(QString(KestravaVersion).contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
 }

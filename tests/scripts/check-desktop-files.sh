@@ -2,7 +2,8 @@
 # check-desktop-files.sh DESKTOP_FILE METAINFO VERSION
 # The desktop entry passes desktop-file-validate, the metainfo passes
 # appstreamcli's strict validation (no network here: its addresses are not
-# fetched) and carries the program's version.
+# fetched) and carries the program's version and both licences: CC0-1.0 for
+# the metadata itself, GPL-3.0-or-later for the program.
 set -eu
 desktop=$1
 metainfo=$2
@@ -30,4 +31,11 @@ if ! grep -q "<release version=\"$version\"" "$metainfo"; then
     echo "FAIL: the metainfo has no release $version"
     status=1
 fi
+for licence in "<metadata_license>CC0-1.0</metadata_license>" \
+    "<project_license>GPL-3.0-or-later</project_license>"; do
+    if ! grep -qF "$licence" "$metainfo"; then
+        echo "FAIL: the metainfo lacks $licence"
+        status=1
+    fi
+done
 exit $status

@@ -2,7 +2,8 @@
 # check-package.sh BUILD_DIR SOURCE_DIR VERSION APP_ID
 # Builds the Debian package with CPack into a temporary directory, checks what
 # it holds (files, manual pages, metainfo, desktop entry, dependencies, the
-# programs' versions, manual pages that man reads without a warning) and runs
+# programs' versions and licence, manual pages that man reads without a
+# warning, the machine-readable copyright file) and runs
 # lintian on it. The package is unpacked with dpkg-deb, never installed.
 set -eu
 build=$(cd "$1" && pwd)
@@ -74,11 +75,16 @@ fi
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
-# The programs answer --version with the package's version, without a display.
+# The programs answer --version with the package's version, then their
+# copyright and licence, without a display.
 for program in kestrava kestrava-export; do
     answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" --version 2>&1) ||
         fail "$program --version failed: $answer"
-    [ "$answer" = "$program $version" ] || fail "$program --version says '$answer'"
+    first=$(echo "$answer" | head -n 1)
+    [ "$first" = "$program $version" ] || fail "$program --version says '$first' first"
+    echo "$answer" | grep -q '^Copyright (C) [0-9]' || fail "$program --version has no copyright line"
+    echo "$answer" | grep -q '^License GPL-3.0-or-later: GNU GPL version 3 or later' ||
+        fail "$program --version does not name the GPL-3.0-or-later"
 done
 
 # Manual pages: written by help2man from the programs' help, for this version.
@@ -95,6 +101,26 @@ for program in kestrava kestrava-export; do
 done
 gzip -dc "$root/usr/share/man/man1/kestrava-export.1.gz" | grep -q -- '\\-\\-menu' ||
     fail "kestrava-export(1) does not document --menu"
+# Both pages carry the copyright and licence of --version, and where the
+# licence's full text is.
+for program in kestrava kestrava-export; do
+    page="$root/usr/share/man/man1/$program.1.gz"
+    [ -f "$page" ] || continue
+    text=$(gzip -dc "$page" | sed -n '/^\.SH COPYRIGHT/,/^\.SH /p')
+    [ -n "$text" ] || fail "$program(1) has no COPYRIGHT section"
+    # The year and holder as --version writes them, accents and all.
+    holder=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" --version |
+        sed -n 's/^Copyright (C) //p')
+    echo "$text" | grep -qxF "Copyright \\(co $holder" || fail "$program(1) does not say 'Copyright $holder'"
+    echo "$text" | grep -q 'GPL\\-3.0\\-or\\-later' || fail "$program(1) does not name the GPL-3.0-or-later"
+    echo "$text" | grep -q 'common\\-licenses/GPL\\-3' || fail "$program(1) does not say where the GPL's text is"
+done
+
+# The copyright file: machine-readable, the programs under GPL-3+ and the
+# AppStream metadata under CC0-1.0.
+python3 "$source/tests/scripts/check-copyright.py" "$root/usr/share/doc/kestrava/copyright" \
+    src/app/main.cpp=GPL-3+ tools/kestrava-export/main.cpp=GPL-3+ \
+    "desktop/$appid.metainfo.xml.in=CC0-1.0" || fail "the copyright file"
 
 # Both pages read cleanly: neither troff nor the man macros warn about
 # anything (a line that cannot be adjusted, a bad request...) at the width
@@ -111,6 +137,9 @@ desktop-file-validate "$root/usr/share/applications/$appid.desktop" || fail "des
 metainfo="$root/usr/share/metainfo/$appid.metainfo.xml"
 appstreamcli validate --strict --no-net "$metainfo" || fail "appstreamcli validate --strict"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -q "<metadata_license>CC0-1.0</metadata_license>" "$metainfo" || fail "the metainfo's own licence is not CC0-1.0"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo does not give the program's licence as GPL-3.0-or-later"
 grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $appid.desktop"
 grep -q "^Icon=$appid\$" "$root/usr/share/applications/$appid.desktop" || fail "the desktop entry's icon is not $appid"

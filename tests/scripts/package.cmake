@@ -10,3 +10,7 @@ add_test(NAME debian_package
 set_tests_properties(desktop_metainfo debian_package PROPERTIES
     SKIP_RETURN_CODE 77
     TIMEOUT 900)
+
+# The source tree's licence: COPYING and the machine-readable copyright file.
+add_test(NAME licence_files
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-licence.sh ${PROJECT_SOURCE_DIR})

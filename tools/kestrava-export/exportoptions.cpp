@@ -2,6 +2,7 @@
 
 #include "exporterror.h"
 
+#include "core/licence.h"
 #include "core/version.h"
 
 #include <QDir>
@@ -242,4 +243,8 @@ The menu items, their windows and the titles of their studies:
 )");
 }
 
-QString versionText() { return QStringLiteral("kestrava-export %1\n").arg(QLatin1String(KestravaVersion)); }
+QString versionText()
+{
+    return QStringLiteral("kestrava-export %1\n").arg(QLatin1String(KestravaVersion))
+           + QString::fromUtf8(KestravaLicenceNotice);
+}

@@ -46,5 +46,5 @@ ExportOptions parseArguments(const QStringList &arguments);
 QStringList calcAnswers(const QString &value);
 
 QString helpText();
-// "kestrava-export" and the program's version, one line.
+// "kestrava-export" and the program's version, then its copyright and licence.
 QString versionText();
