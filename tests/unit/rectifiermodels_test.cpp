@@ -3,6 +3,7 @@
 // mapped with the drawing's own origin and scale), and against the windows'
 // calculators.
 #include "core/canvas.h"
+#include "core/colour.h"
 #include "core/recordingcanvas.h"
 #include "core/rounding.h"
 #include "core/sharedstate.h"
@@ -10,6 +11,7 @@
 #include "engine/recordingface.h"
 #include "engine/study.h"
 #include "measures/rectifiermodels.h"
+#include "modelpixels.h"
 #include "rectifiers/monodrawing.h"
 #include "rectifiers/tridrawing.h"
 
@@ -58,94 +60,8 @@ QByteArray where(const std::string &item, double delay, double actual, double ex
 
 // ---- the drawing ----------------------------------------------------------
 
-// How a drawing routine places a trace: cells of `cellWidth` pixels, the first
-// one with its counter i = 0 at x = `firstCellX`; each cell draws i from
-// `iFrom` to iFrom + cellWidth at the supply angle theta0 + 0.04·i, the value
-// scaled by 30 pixels per √2 per-unit above the axis at y = `axis`.
-struct PixelMap {
-    double firstCellX;
-    double cellWidth;
-    double iFrom;
-    double theta0;
-    double axis;
-};
-
-constexpr double PixelsPerUnit = 30 / 1.4142135623730951;
-constexpr double LastX = 700; // beyond every vertex a routine draws
-
-// The model's curve in pixels, sampled every 0.02 px of counter, cell after cell.
-std::vector<PointF> modelCurve(const PeriodicTrace &trace, const PixelMap &map)
-{
-    std::vector<PointF> curve;
-    for (int k = 0;; ++k) {
-        const double cellX = map.firstCellX + k * map.cellWidth;
-        if (cellX + map.iFrom > LastX)
-            break;
-        const int steps = int(std::min(map.cellWidth, LastX - cellX - map.iFrom + 1) / 0.02);
-        for (int s = 0; s <= steps; ++s) {
-            const double i = map.iFrom + s * 0.02;
-            const double v = trace.valueAt(map.theta0 + 0.04 * i);
-            curve.push_back({float(cellX + i), float(map.axis - v * PixelsPerUnit)});
-        }
-    }
-    return curve;
-}
-
-double distanceToSegment(PointF p, PointF a, PointF b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-double distanceToCurve(PointF p, const std::vector<PointF> &curve)
-{
-    double best = 1e9;
-    const auto first = std::lower_bound(curve.begin(), curve.end(), p.x - 3.0f,
-                                        [](PointF q, float x) { return q.x < x; });
-    for (auto it = first; it + 1 < curve.end() && it->x <= p.x + 3; ++it)
-        best = std::min(best, distanceToSegment(p, *it, *(it + 1)));
-    return best;
-}
-
-// The vertices of the lines drawn, grouped by the trace they belong to.
-using DrawnTraces = std::map<std::string, std::vector<PointF>>;
-
-void addLine(std::vector<PointF> &vertices, const DrawOp &op)
-{
-    vertices.push_back({op.x1, op.y1});
-    vertices.push_back({op.x2, op.y2});
-}
-
-// Supply curves: each run of lines (not the grey axes) closes with its label.
-void addSupplyCurves(DrawnTraces &traces, const RecordingCanvas &canvas)
-{
-    std::vector<PointF> run;
-    for (const DrawOp &op : canvas.operations()) {
-        if (op.kind == DrawOp::Kind::Line && !(op.colour == Palette::Axis)) {
-            addLine(run, op);
-        } else if (op.kind == DrawOp::Kind::Text) {
-            if (!run.empty())
-                traces[op.text] = run;
-            run.clear();
-        }
-    }
-}
-
-// The routine's lines: dark green is Ud, dark red is Uc.
-void addRoutineTraces(DrawnTraces &traces, const RecordingCanvas &canvas)
-{
-    for (const DrawOp &op : canvas.operations()) {
-        if (op.kind != DrawOp::Kind::Line)
-            continue;
-        if (op.colour == Palette::Green)
-            addLine(traces["Ud"], op);
-        else if (op.colour == Palette::Maroon)
-            addLine(traces["Uc"], op);
-    }
-}
+// 30 pixels for the supply's crest, √2 per-unit.
+const double PixelsPerUnit = 30 / Root2;
 
 using Routine = void (*)(Canvas &, SharedState &);
 
@@ -179,17 +95,17 @@ std::map<std::string, PixelMap> pixelMaps(const DrawnStudy &study, double angleP
 {
     const double wide = 1e6; // the supply curves are one long cell
     if (!study.threePhase)
-        return {{"V", {300, wide, 0, 0, 80}},
-                {"Ud", {300, study.udCell, 0, 0, 190}},
-                {"Uc", {300, study.ucCell, 0, 0, 300}}};
+        return {{"V", {300, wide, 0, 0, 80, PixelsPerUnit}},
+                {"Ud", {300, study.udCell, 0, 0, 190, PixelsPerUnit}},
+                {"Uc", {300, study.ucCell, 0, 0, 300, PixelsPerUnit}}};
     // The three-phase routines count i from the start of the period (Ud) or of
     // the cell (Uc); the supply angle at i is π/6 + 0.04·i, V1 rising at −π/6.
     std::map<std::string, PixelMap> maps{
-        {"Ud", {300 - study.udCell, study.udCell, anglePixel + 52, Pi / 6, 190}},
-        {"Uc", {300 - 104, study.ucCell, anglePixel, Pi / 6, 300}},
+        {"Ud", {300 - study.udCell, study.udCell, anglePixel + 52, Pi / 6, 190, PixelsPerUnit}},
+        {"Uc", {300 - 104, study.ucCell, anglePixel, Pi / 6, 300, PixelsPerUnit}},
     };
     for (const char *name : {"V1", "V2", "V3", "U12", "U23", "U31"})
-        maps[name] = {300, wide, 0, Pi / 6, 80};
+        maps[name] = {300, wide, 0, Pi / 6, 80, PixelsPerUnit};
     return maps;
 }
 
@@ -206,8 +122,8 @@ DrawnTraces drawingOf(const DrawnStudy &study, double delay)
         MonoDrawing::Sinus(supply);
     study.routine(routine, state);
     DrawnTraces traces;
-    addSupplyCurves(traces, supply);
-    addRoutineTraces(traces, routine);
+    addLabelledRuns(traces, supply);
+    addByColour(traces, routine, {{Palette::Green, "Ud"}, {Palette::Maroon, "Uc"}});
     return traces;
 }
 

@@ -1,0 +1,32 @@
+// Continuous models of the two phase-angle AC controller studies (window
+// Grad), both on a purely resistive load.
+//
+// References: voltages are per-unit of the supply's RMS phase voltage V (the
+// three-phase controller's calculator asks for V too); currents per-unit of
+// V/R, so the load current has the shape of Uc. The supply angle θ = 0 is the
+// rising zero of V (V1), and the firing delay x counts from it.
+//
+// Traces, by the labels the window prints:
+//   Monophase: V (supply), Ud (across the thyristor pair), Uc (across R),
+//              i (load and line current).
+//   Triphase:  V1, V2, V3, U12, U23, U31 (supply), Ud (across the pair of
+//              line 1), Uc (across the resistor of phase 1), i1 (line 1).
+// The three-phase model follows the conduction states of the resistors in
+// star without neutral: three lines conducting give Uc = V1, two give half a
+// line voltage, and line 1 blocked gives 0; with all three blocked Ud is
+// taken as V1.
+#pragma once
+
+#include "studymodel.h"
+
+#include <optional>
+#include <string>
+
+struct SharedState;
+
+// The model of `menuItem` ("Monophase", "Triphase") at a firing delay in
+// degrees (0 to 180); empty for any other item.
+std::optional<StudyModel> controllerModel(const std::string &menuItem, double delayDegrees);
+
+// The same, reading the delay from the study's state (Reglage).
+std::optional<StudyModel> controllerModel(const std::string &menuItem, const SharedState &state);
