@@ -2,8 +2,8 @@
 // draws, by the label the window prints, plus the currents the drawing leaves
 // out, and the supply side when the study has one.
 //
-// Traces are functions of the supply angle θ = ωt in radians (a 50 Hz supply:
-// 2π is 20 ms), each over its own period, in per-unit of the reference the
+// Traces are functions of time, each over its own period: the supply angle
+// θ = ωt in radians for the converters on the 50 Hz supply (2π is 20 ms), in per-unit of the reference the
 // model states. Models are built from the study's settings alone (its
 // SharedState), never from its window, so every face and tool can measure.
 #pragma once
@@ -23,6 +23,9 @@ struct StudyModel {
     // The supply voltage and line current traces, by name, when there is a supply side.
     std::string supplyVoltage;
     std::string lineCurrent;
+    // Milliseconds per unit of the traces' time: radians of a 50 Hz supply by
+    // default; NaN where the window states no frequency.
+    double millisecondsPerTimeUnit = 20 / (2 * 3.14159265358979323846);
 
     const PeriodicTrace *trace(const std::string &name) const;
     // The supply side, from the two traces named above; empty without them.

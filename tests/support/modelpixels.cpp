@@ -38,7 +38,7 @@ std::vector<PointF> modelCurve(const PeriodicTrace &trace, const PixelMap &map)
         const int steps = int(std::min(map.cellWidth, LastX - cellX - map.iFrom + 1) / Step);
         for (int s = 0; s <= steps; ++s) {
             const double i = map.iFrom + s * Step;
-            const double v = trace.valueAt(map.theta0 + k * map.cellAngle + 0.04 * i);
+            const double v = trace.valueAt(map.theta0 + k * map.cellAngle + map.timePerPixel * i);
             curve.push_back({float(cellX + i), float(map.axis - v * map.pixelsPerUnit)});
         }
     }

@@ -20,8 +20,9 @@
 
 // Cells of `cellWidth` pixels, the first with its counter i = 0 at
 // x = `firstCellX`; each cell draws i from `iFrom` to iFrom + cellWidth at the
-// supply angle theta0 + k·cellAngle + 0.04·i (k the cell's number from 0), the
-// value scaled by `pixelsPerUnit` above the axis at y = `axis`.
+// time theta0 + k·cellAngle + timePerPixel·i (k the cell's number from 0; the
+// sines' 0.04 rad per pixel unless stated), the value scaled by
+// `pixelsPerUnit` above the axis at y = `axis`.
 struct PixelMap {
     double firstCellX;
     double cellWidth;
@@ -30,6 +31,7 @@ struct PixelMap {
     double axis;
     double pixelsPerUnit;
     double cellAngle = 0;
+    double timePerPixel = 0.04;
 };
 
 // The model's curve, sampled every 0.02 px of counter, from the first cell to

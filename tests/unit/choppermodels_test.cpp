@@ -1,0 +1,185 @@
+// The series and parallel chopper models against the closed forms (mean
+// output a·E and (1 − a)·E, currents shared between switch and diode),
+// against the oscillograms the window Hach draws (every vertex within 1.5 px
+// of the model mapped with the drawing's own origin and scale), and against
+// the window's calculator.
+#include "choppers/hachdrawing.h"
+#include "core/colour.h"
+#include "core/recordingcanvas.h"
+#include "core/sharedstate.h"
+#include "engine/catalogue.h"
+#include "engine/recordingface.h"
+#include "engine/study.h"
+#include "measures/choppermodels.h"
+#include "modelpixels.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<double> SeriesDuties{10, 25, 50, 55, 75, 90};
+const std::vector<double> ParallelDuties{10, 11, 33, 50, 67, 89};
+
+QByteArray where(const char *item, double duty, const char *trace, double actual, double expected)
+{
+    return QByteArray(item) + " " + trace + " at a = " + QByteArray::number(duty / 100) + ": " +
+           QByteArray::number(actual, 'g', 9) + " instead of " + QByteArray::number(expected, 'g', 9);
+}
+
+// The routine draws voltages in navy and currents in dark red, one band of
+// the window each: a vertex belongs to the trace of its band.
+DrawnTraces drawnBands(const RecordingCanvas &canvas, bool series)
+{
+    DrawnTraces traces;
+    for (const DrawOp &op : canvas.operations()) {
+        if (op.kind != DrawOp::Kind::Line)
+            continue;
+        const float y = (op.y1 + op.y2) / 2;
+        std::string name;
+        if (op.colour == Palette::Navy)
+            name = (!series || y <= 90) ? "Uc" : "Uh";
+        else if (op.colour == Palette::Maroon)
+            name = y <= 205 ? "im" : y <= 265 ? "ih" : "id";
+        else
+            continue;
+        traces[name].push_back({op.x1, op.y1});
+        traces[name].push_back({op.x2, op.y2});
+    }
+    return traces;
+}
+
+double calculatorResult(const std::string &item, const std::vector<std::string> &answers)
+{
+    const Catalogue &catalogue = studyCatalogue();
+    const StudyOpening *entry = catalogue.entry(item);
+    std::unique_ptr<Study> study = catalogue.window(entry->window)->create();
+    RecordingFace face(*study);
+    entry->open(*study);
+    face.scriptAnswers(answers);
+    study->press("Calcul");
+    if (face.results().size() != 1)
+        qFatal("no result from the calculator of %s", item.c_str());
+    const std::string &text = face.results().front();
+    return std::stod(text.substr(text.rfind('\n') + 1));
+}
+
+} // namespace
+
+class ChopperModelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { EP.Pi = ProgramPi; }
+    void closedForms();
+    void modelFollowsTheDrawing();
+    void calculatorAgrees();
+};
+
+void ChopperModelsTest::closedForms()
+{
+    struct Expected {
+        const char *trace;
+        double (*mean)(double a);
+    };
+    struct Case {
+        const char *item;
+        const std::vector<double> &duties;
+        std::vector<Expected> means;
+    };
+    const std::vector<Case> cases{
+        {"Serie", SeriesDuties,
+         {{"Uc", [](double a) { return a; }},
+          {"Uh", [](double a) { return 1 - a; }},
+          {"im", [](double) { return 1.0; }},
+          {"ih", [](double a) { return a; }},
+          {"id", [](double a) { return 1 - a; }}}},
+        {"Parallele", ParallelDuties,
+         {{"Uc", [](double a) { return 1 - a; }},
+          {"im", [](double) { return 1.0; }},
+          {"ih", [](double a) { return a; }},
+          {"id", [](double a) { return 1 - a; }}}},
+    };
+    for (const Case &c : cases) {
+        for (double duty : c.duties) {
+            const double a = duty / 100;
+            const StudyModel model = *chopperModel(c.item, duty);
+            QCOMPARE(model.traces.size(), c.means.size());
+            for (const Expected &e : c.means) {
+                const double mean = measure(*model.trace(e.trace)).mean;
+                QVERIFY2(std::abs(mean - e.mean(a)) <= 1e-3 * e.mean(a), where(c.item, duty, e.trace, mean, e.mean(a)));
+            }
+            // A two-level voltage: RMS √(on-fraction), fundamental (2/π)·sin(π·a).
+            const TraceQuantities uc = measure(*model.trace("Uc"));
+            const double on = std::string(c.item) == "Serie" ? a : 1 - a;
+            QVERIFY(std::abs(uc.rms - std::sqrt(on)) < 1e-9);
+            QVERIFY(std::abs(uc.fundamental - 2 / M_PI * std::sin(M_PI * a)) < 1e-9);
+            QCOMPARE(uc.ripple, 1.0);
+            // The ripple the window draws: 20 − 2k pixels for a mean of 30.
+            const double k = std::abs(50 - duty) / 10;
+            QVERIFY(std::abs(measure(*model.trace("im")).ripple - (20 - 2 * k) / 30) < 1e-12);
+            QVERIFY(std::isnan(model.millisecondsPerTimeUnit));
+            QVERIFY(!model.supply().has_value());
+        }
+    }
+    QVERIFY(!chopperModel("Reversible", 50).has_value());
+}
+
+void ChopperModelsTest::modelFollowsTheDrawing()
+{
+    for (const bool series : {true, false}) {
+        const char *item = series ? "Serie" : "Parallele";
+        for (double duty : series ? SeriesDuties : ParallelDuties) {
+            SharedState state;
+            state.Reglage = duty;
+            RecordingCanvas canvas;
+            if (series)
+                HachDrawing::GrapheSerie(canvas, state);
+            else
+                HachDrawing::GrapheParallele(canvas, state);
+            const DrawnTraces drawn = drawnBands(canvas, series);
+            // Periods of 100 px from x = 300; E is 40 px, the mean current 30 px.
+            std::map<std::string, PixelMap> maps{
+                {"Uc", {300, 100, 0, 0, 80, 40, 1, 0.01}},
+                {"im", {300, 100, 0, 0, 200, 30, 1, 0.01}},
+                {"ih", {300, 100, 0, 0, 260, 30, 1, 0.01}},
+                {"id", {300, 100, 0, 0, 320, 30, 1, 0.01}},
+            };
+            if (series)
+                maps["Uh"] = {300, 100, 0, 0, 140, 40, 1, 0.01};
+            QCOMPARE(drawn.size(), maps.size());
+            const StudyModel model = *chopperModel(item, duty);
+            for (const auto &[name, vertices] : drawn) {
+                const std::vector<PointF> curve = modelCurve(*model.trace(name), maps.at(name));
+                for (PointF p : vertices) {
+                    const double d = distanceToCurve(p, curve);
+                    QVERIFY2(d <= 1.5, QByteArray(item) + " " + name.c_str() + " at a = " +
+                                           QByteArray::number(duty / 100) + ": vertex (" + QByteArray::number(p.x) +
+                                           ", " + QByteArray::number(p.y) + ") is " + QByteArray::number(d) +
+                                           " px from the model");
+                }
+            }
+        }
+    }
+}
+
+void ChopperModelsTest::calculatorAgrees()
+{
+    // The calculator rounds its result down to whole volts.
+    for (const char *item : {"Serie", "Parallele"}) {
+        for (double e : {6.0, 230.0, 400.0, 1000.0}) {
+            for (double duty : {10.0, 35.0, 50.0, 90.0}) {
+                const double calculated = calculatorResult(
+                    item, {QByteArray::number(e).toStdString(), QByteArray::number(duty / 100).toStdString()});
+                const double measured = measure(*chopperModel(item, duty)->trace("Uc")).mean * e;
+                QVERIFY2(calculated <= measured + 1e-6 && measured - calculated < 1 + 1e-9,
+                         where(item, duty, "Uc", calculated, measured) + " for E = " + QByteArray::number(e));
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(ChopperModelsTest)
+#include "choppermodels_test.moc"
