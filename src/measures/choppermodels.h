@@ -1,4 +1,4 @@
-// Continuous models of the series and parallel chopper studies (window Hach).
+// Continuous models of the three chopper studies (window Hach).
 //
 // References: voltages are per-unit of the source voltage E, currents of the
 // motor's mean current Im, held constant as the window assumes. Time is in
@@ -11,6 +11,11 @@
 // Traces, by the labels the window prints:
 //   Serie:     Uc (motor), Uh (across the switch), im, ih (switch), id (diode).
 //   Parallele: Uc (across the switch branch), im, ih, id.
+//   Reversible: Uc, i (motor), and the magnitude of the current in each
+//              conducting pair: "i(T2) i(T'1)", "i(D1) i(D'2)", "i(T1) i(T'2)",
+//              "i(D2) i(D'1)". Its currents are per-unit of I0, the magnitude
+//              of the mean current while the motor runs (the window draws
+//              the stopped motor's current, at a = 0.5, as a triangle of ±I0/3).
 #pragma once
 
 #include "studymodel.h"
@@ -20,7 +25,7 @@
 
 struct SharedState;
 
-// The model of `menuItem` ("Serie", "Parallele") at a duty cycle in hundredths;
+// The model of `menuItem` ("Serie", "Parallele", "Reversible") at a duty cycle in hundredths;
 // empty for any other item.
 std::optional<StudyModel> chopperModel(const std::string &menuItem, double dutyHundredths);
 

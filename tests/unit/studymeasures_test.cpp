@@ -40,6 +40,7 @@ void StudyMeasuresTest::periodsOfTheOutput_data()
     // The chopper window states no chopping frequency: no milliseconds, no supply side.
     QTest::newRow("series chopper") << "Serie" << 30.0 << qQNaN() << 5;
     QTest::newRow("parallel chopper") << "Parallele" << 30.0 << qQNaN() << 4;
+    QTest::newRow("reversible chopper") << "Reversible" << 30.0 << qQNaN() << 6;
 }
 
 void StudyMeasuresTest::periodsOfTheOutput()
@@ -92,7 +93,7 @@ void StudyMeasuresTest::tableAndSupplyComeFromTheModel()
 void StudyMeasuresTest::studiesWithoutModel()
 {
     SharedState state;
-    for (const char *item : {"", "Reversible", "Tension", "Courant", "MLI", "Gradateur", "Kestrava"})
+    for (const char *item : {"", "Tension", "Courant", "MLI", "Gradateur", "Kestrava"})
         QVERIFY2(!measureStudy(item, state).has_value(), item);
 }
 
