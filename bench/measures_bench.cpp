@@ -29,5 +29,10 @@ BENCHMARK_CAPTURE(measureAt, PontMixte, "PontMixte", 75);
 BENCHMARK_CAPTURE(measureAt, TriToutThyristors, "TriToutThyristors", 45);
 BENCHMARK_CAPTURE(measureAt, Monophase, "Monophase", 45);
 BENCHMARK_CAPTURE(measureAt, Triphase, "Triphase", 45);
+BENCHMARK_CAPTURE(measureAt, Serie, "Serie", 30);
+BENCHMARK_CAPTURE(measureAt, Parallele, "Parallele", 30);
+BENCHMARK_CAPTURE(measureAt, Reversible, "Reversible", 50);
+BENCHMARK_CAPTURE(measureAt, Tension, "Tension", 50);
+BENCHMARK_CAPTURE(measureAt, Courant, "Courant", 50);
 
 BENCHMARK_MAIN();

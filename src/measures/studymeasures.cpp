@@ -2,6 +2,7 @@
 
 #include "choppermodels.h"
 #include "controllermodels.h"
+#include "invertermodels.h"
 #include "rectifiermodels.h"
 
 std::optional<StudyModel> studyModel(const std::string &menuItem, const SharedState &state)
@@ -10,7 +11,9 @@ std::optional<StudyModel> studyModel(const std::string &menuItem, const SharedSt
         return model;
     if (std::optional<StudyModel> model = controllerModel(menuItem, state))
         return model;
-    return chopperModel(menuItem, state);
+    if (std::optional<StudyModel> model = chopperModel(menuItem, state))
+        return model;
+    return inverterModel(menuItem, state);
 }
 
 std::optional<StudyMeasures> measureStudy(const std::string &menuItem, const SharedState &state)

@@ -41,6 +41,9 @@ void StudyMeasuresTest::periodsOfTheOutput_data()
     QTest::newRow("series chopper") << "Serie" << 30.0 << qQNaN() << 5;
     QTest::newRow("parallel chopper") << "Parallele" << 30.0 << qQNaN() << 4;
     QTest::newRow("reversible chopper") << "Reversible" << 30.0 << qQNaN() << 6;
+    // The inverters' period: 20 ms at 100 % speed (no supply side either).
+    QTest::newRow("voltage inverter") << "Tension" << 100.0 << 20.0 << 3;
+    QTest::newRow("current inverter") << "Courant" << 100.0 << 20.0 << 3;
 }
 
 void StudyMeasuresTest::periodsOfTheOutput()
@@ -65,7 +68,8 @@ void StudyMeasuresTest::periodsOfTheOutput()
         else if (trace.name != "id")
             QVERIFY2(std::abs(trace.periodMs - 20) < 1e-9, trace.name.c_str());
     }
-    QCOMPARE(measures->supply.has_value(), timed);
+    const bool supplied = timed && item != "Tension" && item != "Courant";
+    QCOMPARE(measures->supply.has_value(), supplied);
 }
 
 void StudyMeasuresTest::tableAndSupplyComeFromTheModel()
@@ -93,7 +97,7 @@ void StudyMeasuresTest::tableAndSupplyComeFromTheModel()
 void StudyMeasuresTest::studiesWithoutModel()
 {
     SharedState state;
-    for (const char *item : {"", "Tension", "Courant", "MLI", "Gradateur", "Kestrava"})
+    for (const char *item : {"", "MLI", "Gradateur", "Kestrava"})
         QVERIFY2(!measureStudy(item, state).has_value(), item);
 }
 
