@@ -34,5 +34,7 @@ BENCHMARK_CAPTURE(measureAt, Parallele, "Parallele", 30);
 BENCHMARK_CAPTURE(measureAt, Reversible, "Reversible", 50);
 BENCHMARK_CAPTURE(measureAt, Tension, "Tension", 50);
 BENCHMARK_CAPTURE(measureAt, Courant, "Courant", 50);
+BENCHMARK_CAPTURE(measureAt, MLI, "MLI", 100);
+BENCHMARK_CAPTURE(measureAt, MLI10, "MLI", 10);
 
 BENCHMARK_MAIN();

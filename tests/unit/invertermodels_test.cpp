@@ -1,5 +1,5 @@
-// The six-step voltage inverter and current inverter models against the
-// closed forms of a 120° block wave, the period at the set speed, the
+// The inverter models against the closed forms of a 120° block wave and of a
+// two-level PWM voltage, the period at the set speed, the
 // direction of rotation, and the oscillograms the window Ondul draws (every
 // vertex within 1.5 px of the model mapped with the drawing's own origin and
 // scale).
@@ -61,6 +61,8 @@ private slots:
     void directionOfRotation();
     void stoppedMotor();
     void modelFollowsTheDrawing();
+    void pwmPhaseVoltage();
+    void pwmFollowsTheDrawing();
 };
 
 void InverterModelsTest::blockWaves()
@@ -121,7 +123,60 @@ void InverterModelsTest::stoppedMotor()
         QCOMPARE(measure(trace).rms, 0.0);
         QVERIFY(std::isnan(measure(trace).thd));
     }
-    QVERIFY(!inverterModel("MLI", stateAt(50, true, 25)).has_value());
+    QVERIFY(!inverterModel("MLI", stateAt(0, true, 25)).has_value());
+    QVERIFY(!inverterModel("Hacheur", stateAt(50, true, 25)).has_value());
+}
+
+void InverterModelsTest::pwmPhaseVoltage()
+{
+    // V1 is always ±E/2: RMS E/2. Its fundamental follows the reference, k/12
+    // of E, a little smaller and later: the carrier overshoots its crest by up
+    // to k pixels and V1 switches at the first 0.1-pixel step past a crossing
+    // (at these speeds: 0.95 to 0.99 of the reference, 0 to 0.11 rad late).
+    for (double speed : Speeds) {
+        const StudyModel model = *inverterModel("MLI", stateAt(speed, true, 25));
+        const TraceQuantities v1 = measure(*model.trace("V1"));
+        const TraceQuantities reference = measure(*model.trace("Fondamental de V1"));
+        QVERIFY(std::abs(v1.rms - 0.5) < 1e-12);
+        QCOMPARE(v1.ripple, 1.0);
+        QVERIFY(std::abs(reference.fundamental - speed / 18 / 12) < 1e-12);
+        const double ratio = v1.fundamental / reference.fundamental;
+        QVERIFY2(ratio > 0.93 && ratio <= 1,
+                 QByteArray::number(speed) + ": " + QByteArray::number(v1.fundamental) + " against " +
+                     QByteArray::number(reference.fundamental));
+        QVERIFY2(v1.fundamentalPhase > -0.15 && v1.fundamentalPhase < 0.01, QByteArray::number(v1.fundamentalPhase));
+        QVERIFY(std::abs(2 * Pi * model.millisecondsPerTimeUnit - 2000 / speed) < 1e-9);
+    }
+}
+
+void InverterModelsTest::pwmFollowsTheDrawing()
+{
+    for (double speed : Speeds) {
+        SharedState state = stateAt(speed, true, 25);
+        RecordingCanvas canvas;
+        OndulDrawing::GrapheMLI(canvas, state);
+        DrawnTraces drawn;
+        addByColour(drawn, canvas, {{Palette::Navy, "V1"}, {Palette::Maroon, "Fondamental de V1"}});
+        // From x = 200 at k/98 rad per pixel; V1 is 100 px per E about y = 110,
+        // the reference 180 px per E about y = 270. Four periods cover the
+        // 410 px drawn at every speed from 10 %.
+        const double k = speed / 18;
+        const std::map<std::string, PixelMap> maps{
+            {"V1", {200, 1e6, 0, 0, 110, 100, 0, k / 98}},
+            {"Fondamental de V1", {200, 1e6, 0, 0, 270, 180, 0, k / 98}},
+        };
+        QCOMPARE(drawn.size(), maps.size());
+        const StudyModel model = *pwmInverterModel(state, 4);
+        for (const auto &[name, vertices] : drawn) {
+            const std::vector<PointF> curve = modelCurve(*model.trace(name), maps.at(name));
+            for (PointF p : vertices) {
+                const double d = distanceToCurve(p, curve);
+                QVERIFY2(d <= 1.5, QByteArray("MLI ") + name.c_str() + " at " + QByteArray::number(speed) +
+                                       " %: vertex (" + QByteArray::number(p.x) + ", " + QByteArray::number(p.y) +
+                                       ") is " + QByteArray::number(d) + " px from the model");
+            }
+        }
+    }
 }
 
 void InverterModelsTest::modelFollowsTheDrawing()

@@ -44,6 +44,7 @@ void StudyMeasuresTest::periodsOfTheOutput_data()
     // The inverters' period: 20 ms at 100 % speed (no supply side either).
     QTest::newRow("voltage inverter") << "Tension" << 100.0 << 20.0 << 3;
     QTest::newRow("current inverter") << "Courant" << 100.0 << 20.0 << 3;
+    QTest::newRow("PWM inverter") << "MLI" << 100.0 << 20.0 << 2;
 }
 
 void StudyMeasuresTest::periodsOfTheOutput()
@@ -68,7 +69,7 @@ void StudyMeasuresTest::periodsOfTheOutput()
         else if (trace.name != "id")
             QVERIFY2(std::abs(trace.periodMs - 20) < 1e-9, trace.name.c_str());
     }
-    const bool supplied = timed && item != "Tension" && item != "Courant";
+    const bool supplied = timed && item != "Tension" && item != "Courant" && item != "MLI";
     QCOMPARE(measures->supply.has_value(), supplied);
 }
 
@@ -97,8 +98,10 @@ void StudyMeasuresTest::tableAndSupplyComeFromTheModel()
 void StudyMeasuresTest::studiesWithoutModel()
 {
     SharedState state;
-    for (const char *item : {"", "MLI", "Gradateur", "Kestrava"})
+    for (const char *item : {"", "Gradateur", "Kestrava", "TrainOnde", "Cycloconvertisseur"})
         QVERIFY2(!measureStudy(item, state).has_value(), item);
+    // A stopped PWM inverter has no reference period.
+    QVERIFY(!measureStudy("MLI", state).has_value());
 }
 
 QTEST_APPLESS_MAIN(StudyMeasuresTest)
