@@ -2,6 +2,7 @@
 
 #include "core/sharedstate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -125,15 +126,44 @@ StudyModel triphase(double x)
     return model;
 }
 
+// Burst firing: the thyristors conduct for n whole supply periods out of ten.
+StudyModel burstFiring(double percent)
+{
+    const double pattern = 10 * 2 * Pi;
+    const double conducting = std::clamp(percent / 10, 0.0, 10.0) * 2 * Pi;
+    StudyModel model;
+    model.study = "TrainOnde";
+    model.reference = "V: RMS voltage of the supply; currents: V/R";
+    model.supplyVoltage = "V";
+    model.lineCurrent = "i";
+    model.traces.push_back(halfWaveSymmetric("V", Volts, {{0, Pi, V1}}));
+    const auto burst = [&](std::string name, std::string unit, bool whileConducting) {
+        PeriodicTrace trace{std::move(name), std::move(unit), 0, pattern, {}};
+        const auto add = [&](double from, double to, bool on) {
+            if (to > from)
+                trace.pieces.push_back(on ? TracePiece::sine(from, to, Root2, 1, 0) : TracePiece::constant(from, to, 0));
+        };
+        add(0, conducting, whileConducting);
+        add(conducting, pattern, !whileConducting);
+        return trace;
+    };
+    model.traces.push_back(burst("Ud", Volts, false));
+    model.traces.push_back(burst("Uc", Volts, true));
+    model.traces.push_back(burst("i", ResistiveCurrent, true));
+    return model;
+}
+
 } // namespace
 
-std::optional<StudyModel> controllerModel(const std::string &menuItem, double delayDegrees)
+std::optional<StudyModel> controllerModel(const std::string &menuItem, double setting)
 {
-    const double x = delayDegrees * Pi / 180;
+    const double x = setting * Pi / 180;
     if (menuItem == "Monophase")
         return monophase(x);
     if (menuItem == "Triphase")
         return triphase(x);
+    if (menuItem == "TrainOnde")
+        return burstFiring(setting);
     return std::nullopt;
 }
 

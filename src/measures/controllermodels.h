@@ -1,5 +1,5 @@
 // Continuous models of the two phase-angle AC controller studies (window
-// Grad), both on a purely resistive load.
+// Grad) and of burst firing (window TrainImp), all on a purely resistive load.
 //
 // References: voltages are per-unit of the supply's RMS phase voltage V (the
 // three-phase controller's calculator asks for V too); currents per-unit of
@@ -11,6 +11,8 @@
 //              i (load and line current).
 //   Triphase:  V1, V2, V3, U12, U23, U31 (supply), Ud (across the pair of
 //              line 1), Uc (across the resistor of phase 1), i1 (line 1).
+//   TrainOnde: V (supply), Ud, Uc and i over the burst pattern of ten supply
+//              periods (200 ms), conducting for the first Reglage/10 of them.
 // The three-phase model follows the conduction states of the resistors in
 // star without neutral: three lines conducting give Uc = V1, two give half a
 // line voltage, and line 1 blocked gives 0; with all three blocked Ud is
@@ -25,8 +27,9 @@
 struct SharedState;
 
 // The model of `menuItem` ("Monophase", "Triphase") at a firing delay in
-// degrees (0 to 180); empty for any other item.
-std::optional<StudyModel> controllerModel(const std::string &menuItem, double delayDegrees);
+// degrees (0 to 180), or of "TrainOnde" at a setting in percent; empty for
+// any other item.
+std::optional<StudyModel> controllerModel(const std::string &menuItem, double setting);
 
 // The same, reading the delay from the study's state (Reglage).
 std::optional<StudyModel> controllerModel(const std::string &menuItem, const SharedState &state);

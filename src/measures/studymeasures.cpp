@@ -35,6 +35,6 @@ std::optional<StudyMeasures> measureStudy(const std::string &menuItem, const Sha
             currentQuantities = &measures.traces.back().quantities;
     }
     if (voltageQuantities && currentQuantities)
-        measures.supply = supplySide(*voltageQuantities, *currentQuantities);
+        measures.supply = supplySide(*voltageQuantities, *currentQuantities, supplyCycles(*voltage, *current));
     return measures;
 }

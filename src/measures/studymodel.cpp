@@ -18,7 +18,12 @@ std::optional<SupplyQuantities> StudyModel::supply() const
     const PeriodicTrace *current = trace(lineCurrent);
     if (!voltage || !current)
         return std::nullopt;
-    return supplySide(measure(*voltage), measure(*current));
+    return supplySide(measure(*voltage), measure(*current), supplyCycles(*voltage, *current));
+}
+
+int supplyCycles(const PeriodicTrace &voltage, const PeriodicTrace &current)
+{
+    return std::max(1, int(std::lround(current.period / voltage.period)));
 }
 
 double periodInMilliseconds(double radians)

@@ -32,6 +32,9 @@ struct StudyModel {
     std::optional<SupplyQuantities> supply() const;
 };
 
+// How many periods of the supply voltage the line current's period holds.
+int supplyCycles(const PeriodicTrace &voltage, const PeriodicTrace &current);
+
 // Milliseconds of a span of supply angle, at 50 Hz.
 double periodInMilliseconds(double radians);
 

@@ -155,12 +155,20 @@ TraceQuantities measure(const PeriodicTrace &trace)
     return q;
 }
 
-SupplyQuantities supplySide(const TraceQuantities &voltage, const TraceQuantities &current)
+SupplyQuantities supplySide(const TraceQuantities &voltage, const TraceQuantities &current, int cycles)
 {
     SupplyQuantities s;
-    s.lineCurrentThd = current.thd;
-    s.displacementFactor = std::cos(current.fundamentalPhase - voltage.fundamentalPhase);
-    s.distortionFactor = current.rms > 0 ? current.fundamental / std::sqrt(2.0) / current.rms : 0;
+    const std::size_t index = std::size_t(std::clamp(cycles, 1, TraceQuantities::HarmonicCount) - 1);
+    const double supplyComponent = current.harmonics[index];
+    if (cycles == 1) {
+        s.lineCurrentThd = current.thd;
+    } else {
+        const double h = supplyComponent / std::sqrt(2.0);
+        const double rest = current.rms * current.rms - current.mean * current.mean - h * h;
+        s.lineCurrentThd = h > 0 ? std::sqrt(std::max(0.0, rest)) / h : std::numeric_limits<double>::quiet_NaN();
+    }
+    s.displacementFactor = std::cos(current.harmonicPhases[index] - voltage.fundamentalPhase);
+    s.distortionFactor = current.rms > 0 ? supplyComponent / std::sqrt(2.0) / current.rms : 0;
     s.powerFactor = s.displacementFactor * s.distortionFactor;
     return s;
 }

@@ -40,5 +40,8 @@ struct SupplyQuantities {
     double powerFactor = 0;        // active power over apparent power
 };
 
-// `voltage` must be a sine of the same fundamental period as `current`.
-SupplyQuantities supplySide(const TraceQuantities &voltage, const TraceQuantities &current);
+// `voltage` is a sine; `current` is measured over `cycles` periods of it
+// (more than one where the current repeats only over several supply periods,
+// as in burst firing): the current's component at the supply frequency is
+// then its harmonic `cycles`, and everything else counts as distortion.
+SupplyQuantities supplySide(const TraceQuantities &voltage, const TraceQuantities &current, int cycles = 1);

@@ -3,6 +3,7 @@
 // the window Grad draws (every vertex within 1.5 px of the model mapped with
 // the drawing's own origin and scale).
 #include "controllers/graddrawing.h"
+#include "controllers/trainimpdrawing.h"
 #include "core/colour.h"
 #include "core/recordingcanvas.h"
 #include "core/rounding.h"
@@ -105,6 +106,8 @@ private slots:
     void everyStudyHasItsTraces();
     void monophaseFollowsTheDrawing();
     void triphaseFollowsTheDrawing();
+    void burstFiring();
+    void burstFiringFollowsTheDrawing();
 };
 
 void ControllerModelsTest::rmsOutputAndPowerFactor()
@@ -210,6 +213,49 @@ void ControllerModelsTest::triphaseFollowsTheDrawing()
         const double compared =
             triphasePattern(drawnDelay(delay)) == triphasePattern(delay) ? drawnDelay(delay) : delay;
         checkVertices(*controllerModel("Triphase", compared), drawn, maps, delay);
+    }
+}
+
+void ControllerModelsTest::burstFiring()
+{
+    // n periods out of ten: RMS and power factor √(n/10), the supply-frequency
+    // current in phase with the voltage; the pattern lasts 200 ms.
+    for (int n = 0; n <= 10; ++n) {
+        const StudyModel model = *controllerModel("TrainOnde", 10.0 * n);
+        const double expected = std::sqrt(n / 10.0);
+        const TraceQuantities uc = measure(*model.trace("Uc"));
+        QVERIFY2(std::abs(uc.rms - expected) < 1e-9, where("TrainOnde", 10 * n, uc.rms, expected));
+        QVERIFY(std::abs(measure(*model.trace("Ud")).rms - std::sqrt(1 - n / 10.0)) < 1e-9);
+        QVERIFY(std::abs(periodInMilliseconds(model.trace("Uc")->period) - 200) < 1e-9);
+        if (n == 0)
+            continue;
+        const SupplyQuantities s = *model.supply();
+        QVERIFY2(std::abs(s.powerFactor - expected) < 1e-9, where("TrainOnde", 10 * n, s.powerFactor, expected));
+        QVERIFY(std::abs(s.displacementFactor - 1) < 1e-9);
+        // Everything but the 50 Hz component is distortion: √(10/n − 1).
+        // (A square root of rounding errors: 1e-6 where the THD is 0.)
+        QVERIFY2(std::abs(s.lineCurrentThd - std::sqrt(10.0 / n - 1)) < 1e-6,
+                 where("TrainOnde", 10 * n, s.lineCurrentThd, std::sqrt(10.0 / n - 1)));
+    }
+}
+
+void ControllerModelsTest::burstFiringFollowsTheDrawing()
+{
+    // One supply period per 26-pixel cell at 0.24 rad per pixel, from x = 190;
+    // 50 pixels for the crest.
+    const double perUnit = 50 / Root2;
+    for (int n = 0; n <= 10; ++n) {
+        SharedState state = stateAt(10.0 * n);
+        RecordingCanvas canvas;
+        TrainImpDrawing::Graphe(canvas, state);
+        DrawnTraces drawn;
+        addByColour(drawn, canvas, {{Palette::Navy, "V"}, {Palette::Green, "Ud"}, {Palette::Maroon, "Uc"}});
+        const std::map<std::string, PixelMap> maps{
+            {"V", {190, 1e6, 0, 0, 70, perUnit, 0, 0.24}},
+            {"Ud", {190, 26, 0, 0, 190, perUnit, 2 * Pi, 0.24}},
+            {"Uc", {190, 26, 0, 0, 310, perUnit, 2 * Pi, 0.24}},
+        };
+        checkVertices(*controllerModel("TrainOnde", 10.0 * n), drawn, maps, 10.0 * n);
     }
 }
 

@@ -77,7 +77,7 @@ void StudyMeasuresTest::tableAndSupplyComeFromTheModel()
 {
     SharedState state;
     state.Reglage = 45;
-    for (const char *item : {"MonoToutThyristors", "TriToutThyristors", "PontMixte", "Triphase"}) {
+    for (const char *item : {"MonoToutThyristors", "TriToutThyristors", "PontMixte", "Triphase", "TrainOnde"}) {
         const StudyModel model = *studyModel(item, state);
         const StudyMeasures measures = *measureStudy(item, state);
         QCOMPARE(measures.traces.size(), model.traces.size());
@@ -98,7 +98,7 @@ void StudyMeasuresTest::tableAndSupplyComeFromTheModel()
 void StudyMeasuresTest::studiesWithoutModel()
 {
     SharedState state;
-    for (const char *item : {"", "Gradateur", "Kestrava", "TrainOnde", "Cycloconvertisseur"})
+    for (const char *item : {"", "Gradateur", "Kestrava", "Cycloconvertisseur"})
         QVERIFY2(!measureStudy(item, state).has_value(), item);
     // A stopped PWM inverter has no reference period.
     QVERIFY(!measureStudy("MLI", state).has_value());
