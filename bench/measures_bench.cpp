@@ -30,6 +30,7 @@ BENCHMARK_CAPTURE(measureAt, TriToutThyristors, "TriToutThyristors", 45);
 BENCHMARK_CAPTURE(measureAt, Monophase, "Monophase", 45);
 BENCHMARK_CAPTURE(measureAt, Triphase, "Triphase", 45);
 BENCHMARK_CAPTURE(measureAt, TrainOnde, "TrainOnde", 30);
+BENCHMARK_CAPTURE(measureAt, Cycloconvertisseur, "Cycloconvertisseur", 1);
 BENCHMARK_CAPTURE(measureAt, Serie, "Serie", 30);
 BENCHMARK_CAPTURE(measureAt, Parallele, "Parallele", 30);
 BENCHMARK_CAPTURE(measureAt, Reversible, "Reversible", 50);

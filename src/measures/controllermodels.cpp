@@ -155,6 +155,45 @@ StudyModel burstFiring(double percent)
 
 } // namespace
 
+std::optional<StudyModel> cycloconverterModel(const SharedState &state, int outputPeriods)
+{
+    const double r = state.Reglage;
+    if (!(r > 0) || outputPeriods < 1)
+        return std::nullopt;
+    constexpr double RadiansPerPixel = 0.16;
+    const double supplyPixels = 2 * Pi / RadiansPerPixel;
+    int runLength[3];
+    int cycle = 0;
+    for (int k = 0; k < 3; ++k) {
+        runLength[k] = int(std::floor(12.9 - k * r)) + 1;
+        cycle += runLength[k];
+    }
+    if (!(cycle < supplyPixels) || runLength[2] < 1)
+        return std::nullopt;
+    const double outputPixels = cycle * supplyPixels / (supplyPixels - cycle);
+    const double span = outputPeriods * outputPixels * RadiansPerPixel;
+
+    StudyModel model;
+    model.study = "Cycloconvertisseur";
+    model.reference = "V: RMS phase voltage of the supply (line-to-line U = √3·V); time: supply angle";
+    const SupplyForm lines[3] = {SupplyForm::sine(Root6, Pi / 6), SupplyForm::sine(Root6, -Pi / 2),
+                                 SupplyForm::sine(Root6, 5 * Pi / 6)};
+    const char *names[3] = {"U12", "U23", "U31"};
+    for (int k = 0; k < 3; ++k)
+        model.traces.push_back(halfWaveSymmetric(names[k], Volts, {{0, Pi, lines[k]}}));
+
+    PeriodicTrace uc{"Uc", Volts, 0, span, {}};
+    double from = 0;
+    for (int sample = 0, run = 0; from < span; run = (run + 1) % 3) {
+        sample += runLength[run];
+        const double to = std::min(span, (sample - 0.5) * RadiansPerPixel);
+        uc.pieces.push_back(TracePiece::sine(from, to, lines[run].amplitude, 1, lines[run].phase));
+        from = to;
+    }
+    model.traces.push_back(uc);
+    return model;
+}
+
 std::optional<StudyModel> controllerModel(const std::string &menuItem, double setting)
 {
     const double x = setting * Pi / 180;
@@ -164,6 +203,11 @@ std::optional<StudyModel> controllerModel(const std::string &menuItem, double se
         return triphase(x);
     if (menuItem == "TrainOnde")
         return burstFiring(setting);
+    if (menuItem == "Cycloconvertisseur") {
+        SharedState state;
+        state.Reglage = setting;
+        return cycloconverterModel(state, 1);
+    }
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -108,6 +109,8 @@ private slots:
     void triphaseFollowsTheDrawing();
     void burstFiring();
     void burstFiringFollowsTheDrawing();
+    void cycloconverter();
+    void cycloconverterFollowsTheDrawing();
 };
 
 void ControllerModelsTest::rmsOutputAndPowerFactor()
@@ -256,6 +259,60 @@ void ControllerModelsTest::burstFiringFollowsTheDrawing()
             {"Uc", {190, 26, 0, 0, 310, perUnit, 2 * Pi, 0.24}},
         };
         checkVertices(*controllerModel("TrainOnde", 10.0 * n), drawn, maps, 10.0 * n);
+    }
+}
+
+const std::vector<double> CycloSettings{1, 1.5, 2, 2.5, 3, 3.5, 4};
+
+// Samples per cycle of three runs, as the window's table gives them.
+int cycloCycle(double r)
+{
+    const std::map<double, int> cycles{{1, 36}, {1.5, 35}, {2, 33}, {2.5, 32}, {3, 30}, {3.5, 29}, {4, 27}};
+    return cycles.at(r);
+}
+
+void ControllerModelsTest::cycloconverter()
+{
+    const double supplyPixels = 2 * Pi / 0.16;
+    for (double r : CycloSettings) {
+        const StudyModel model = *controllerModel("Cycloconvertisseur", r);
+        const int cycle = cycloCycle(r);
+        // The runs slide by Q − L pixels a cycle: one output period is
+        // L·Q/(Q − L) pixels, Q pixels being 20 ms.
+        const double expectedMs = 20.0 * cycle / (supplyPixels - cycle);
+        const PeriodicTrace &uc = *model.trace("Uc");
+        QVERIFY2(std::abs(periodInMilliseconds(uc.period) - expectedMs) < 1e-9,
+                 where("Cycloconvertisseur", r, periodInMilliseconds(uc.period), expectedMs));
+        // Pieces of line voltages, each the crest √6 at most.
+        const TraceQuantities q = measure(uc);
+        QVERIFY(q.maximum <= std::sqrt(6.0) + 1e-12 && q.minimum >= -std::sqrt(6.0) - 1e-12);
+        QVERIFY2(q.rms > 0.9 * Root3 && q.rms < 1.1 * Root3, where("Cycloconvertisseur", r, q.rms, Root3));
+        // The output frequency grows with r.
+        if (r > 1)
+            QVERIFY(uc.period < controllerModel("Cycloconvertisseur", r - 0.5)->trace("Uc")->period);
+    }
+    QVERIFY(!controllerModel("Cycloconvertisseur", 0).has_value());
+}
+
+void ControllerModelsTest::cycloconverterFollowsTheDrawing()
+{
+    // The network and Uc at 0.16 rad per pixel from x = 190; 52 pixels for
+    // the crest of a line voltage, √6 per-unit.
+    const double perUnit = 52 / std::sqrt(6.0);
+    const double wide = 1e6;
+    for (double r : CycloSettings) {
+        SharedState state = stateAt(r);
+        RecordingCanvas network, output;
+        TrainImpDrawing::Sinus(network, state);
+        TrainImpDrawing::CycloGraphe(output, state);
+        DrawnTraces drawn;
+        addLabelledRuns(drawn, network);
+        addByColour(drawn, output, {{Palette::Maroon, "Uc"}});
+        std::map<std::string, PixelMap> maps;
+        for (const char *name : {"U12", "U23", "U31", "Uc"})
+            maps[name] = {190, wide, 0, 0, std::string(name) == "Uc" ? 300.0 : 80.0, perUnit, 0, 0.16};
+        // Enough output periods to cover the 430 pixels drawn.
+        checkVertices(*cycloconverterModel(state, 6), drawn, maps, r);
     }
 }
 

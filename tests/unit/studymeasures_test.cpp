@@ -45,6 +45,7 @@ void StudyMeasuresTest::periodsOfTheOutput_data()
     QTest::newRow("voltage inverter") << "Tension" << 100.0 << 20.0 << 3;
     QTest::newRow("current inverter") << "Courant" << 100.0 << 20.0 << 3;
     QTest::newRow("PWM inverter") << "MLI" << 100.0 << 20.0 << 2;
+    QTest::newRow("cycloconverter") << "Cycloconvertisseur" << 4.0 << 20.0 * 27 / (2 * M_PI / 0.16 - 27) << 4;
 }
 
 void StudyMeasuresTest::periodsOfTheOutput()
@@ -69,7 +70,8 @@ void StudyMeasuresTest::periodsOfTheOutput()
         else if (trace.name != "id")
             QVERIFY2(std::abs(trace.periodMs - 20) < 1e-9, trace.name.c_str());
     }
-    const bool supplied = timed && item != "Tension" && item != "Courant" && item != "MLI";
+    const bool supplied = timed && item != "Tension" && item != "Courant" && item != "MLI" &&
+                          item != "Cycloconvertisseur";
     QCOMPARE(measures->supply.has_value(), supplied);
 }
 
@@ -98,8 +100,10 @@ void StudyMeasuresTest::tableAndSupplyComeFromTheModel()
 void StudyMeasuresTest::studiesWithoutModel()
 {
     SharedState state;
-    for (const char *item : {"", "Gradateur", "Kestrava", "Cycloconvertisseur"})
+    for (const char *item : {"", "Gradateur", "Kestrava", "Mono", "Hach"})
         QVERIFY2(!measureStudy(item, state).has_value(), item);
+    // The cycloconverter's setting r starts at 1: at 0 it has no output period.
+    QVERIFY(!measureStudy("Cycloconvertisseur", state).has_value());
     // A stopped PWM inverter has no reference period.
     QVERIFY(!measureStudy("MLI", state).has_value());
 }
