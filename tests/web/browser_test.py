@@ -561,6 +561,64 @@ class BrowserEdition(unittest.TestCase):
         finally:
             self.load()
 
+    def test_9j_braking_runs_to_its_end_on_the_pages_100_ms_timer(self):
+        # A user's clicks on a fresh page: no script has taken time over, so
+        # the page's own timer ticks every 100 ms.
+        self.load()
+        self.wait_for("while (document.querySelector('.menu-bar').hidden) await new Promise((r) => setTimeout(r, 50));",
+                      "the main window after the splash")
+        self.browser.find_element("id", "menu-Hacheur").click()
+        self.browser.find_element("id", "menu-Parallele").click()
+        self.assertEqual(self.script("return document.querySelector('.window:not(.shell)').id"), "window-Hach")
+        # Each duty cycle TextAngle shows, one per tick, and when the braking
+        # started and ended (Recommencer shown), in the page's own clock.
+        self.script("""
+            const angle = document.getElementById('TextAngle');
+            const again = document.getElementById('Recommencer');
+            window.braking = {angles: [angle.textContent], start: 0, end: 0};
+            document.getElementById('Freinage').addEventListener('click', () => {
+              braking.start = performance.now(); }, {capture: true, once: true});
+            new MutationObserver(() => {
+              const text = angle.textContent;
+              if (braking.angles[braking.angles.length - 1] !== text)
+                braking.angles.push(text);
+              if (!braking.end && !again.hidden)
+                braking.end = performance.now();
+            }).observe(document.getElementById('window-Hach'), {childList: true, characterData: true,
+                                                                 subtree: true, attributes: true});""")
+        self.assertFalse(self.pressable("Recommencer"))
+        self.browser.find_element("id", "Freinage").click()
+        self.assertTrue(self.timer_active(self.script("return kestrava.state()")))
+        self.browser.set_script_timeout(180)  # generous: the machine may be busy
+        try:
+            braking = self.wait_for("while (!window.braking.end) await new Promise((r) => setTimeout(r, 50));"
+                                    "return window.braking;", "the end of the braking")
+        finally:
+            self.browser.set_script_timeout(30)
+        self.assertTrue(self.pressable("Recommencer"))
+        self.assertFalse(self.pressable("Freinage"))
+        ticks = len(braking["angles"]) - 1
+        self.assertGreater(ticks, 1, braking["angles"])
+        # Reading the page's state and drawing takes nothing over.
+        state = self.script("return kestrava.state()")
+        ops = self.script("return kestrava.ops()")
+        self.assertFalse(self.timer_active(state))
+        # At least the ticks' 100 ms each, however busy the machine.
+        elapsed = braking["end"] - braking["start"]
+        self.assertGreaterEqual(elapsed, 0.95 * ticks * 100, f"{ticks} ticks in {elapsed:.0f} ms")
+        if not EXPORT or not os.path.exists(EXPORT):
+            self.skipTest("kestrava-export is not built: the end of the braking was not compared")
+        steps = ["--menu", "Parallele", "--press", "Freinage", "--ticks"]
+        self.assertEqual([ops, state], self.export(steps + [str(ticks)], ("--ops", "--state"))[1])
+        # One tick fewer and the braking still runs: the page ticked exactly
+        # as many times as the braking lasts.
+        self.assertTrue(self.timer_active(self.export(steps + [str(ticks - 1)], ("--state",))[1][0]))
+
+    @staticmethod
+    def timer_active(state):
+        timer, = [c for c in json.loads(state)["controls"] if c["name"] == "Timer1"]
+        return timer["active"]
+
 if __name__ == "__main__":
     reason = why_not()
     if reason:
