@@ -6,6 +6,7 @@
 #include "core/sharedstate.h"
 #include "engine/catalogue.h"
 #include "engine/recordingface.h"
+#include "openedstudy.h"
 #include "rectifiers/monodrawing.h"
 #include "rectifiers/monostudy.h"
 
@@ -19,26 +20,7 @@ namespace {
 using Operation = RectifierStudy::Operation;
 
 // A study opened from its menu entry, with its recording face.
-struct Opened {
-    explicit Opened(const char *item)
-        : study(static_cast<MonoStudy *>(studyCatalogue().window("Mono")->create().release()))
-        , face(std::make_unique<RecordingFace>(*study))
-    {
-        studyCatalogue().entry(item)->open(*study);
-    }
-    std::unique_ptr<MonoStudy> study;
-    std::unique_ptr<RecordingFace> face;
-
-    const std::string &text(const char *control) const { return study->window().text(control); }
-    QStringList visibleSchematics() const
-    {
-        QStringList out;
-        for (const std::string &name : study->schematics())
-            if (study->window().shownInWindow(name))
-                out << QString::fromStdString(name);
-        return out;
-    }
-};
+using Opened = OpenedStudy<MonoStudy>;
 
 enum class Routine { Asymmetrical, Symmetrical, FullyControlled };
 

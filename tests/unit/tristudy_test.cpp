@@ -6,6 +6,7 @@
 #include "core/sharedstate.h"
 #include "engine/catalogue.h"
 #include "engine/recordingface.h"
+#include "openedstudy.h"
 #include "rectifiers/tridrawing.h"
 #include "rectifiers/tristudy.h"
 
@@ -19,26 +20,7 @@ namespace {
 using Operation = RectifierStudy::Operation;
 
 // A study opened from its menu entry, with its recording face.
-struct Opened {
-    explicit Opened(const char *item)
-        : study(static_cast<TriStudy *>(studyCatalogue().window("Tri")->create().release()))
-        , face(std::make_unique<RecordingFace>(*study))
-    {
-        studyCatalogue().entry(item)->open(*study);
-    }
-    std::unique_ptr<TriStudy> study;
-    std::unique_ptr<RecordingFace> face;
-
-    const std::string &text(const char *control) const { return study->window().text(control); }
-    QStringList visibleSchematics() const
-    {
-        QStringList out;
-        for (const std::string &name : study->schematics())
-            if (study->window().shownInWindow(name))
-                out << QString::fromStdString(name);
-        return out;
-    }
-};
+using Opened = OpenedStudy<TriStudy>;
 
 enum class Routine { Simple, AllThyristors, Mixed };
 
