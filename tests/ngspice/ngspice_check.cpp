@@ -119,6 +119,27 @@ Circuit thyristorBridge(double delayDegrees)
             {{"Uc", "v(p)-v(n)"}, {"i", "-i(vs)"}}};
 }
 
+// The six-thyristor bridge on a smooth load current: each thyristor conducts
+// for a third of a period from its natural commutation point plus the delay,
+// the positive group's a third of a period apart, the negative group's half a
+// period after them; Ud is across the positive-group thyristor of phase 1.
+Circuit sixPulseBridge(double delayDegrees)
+{
+    const double period = 0.02;
+    std::string elements;
+    for (int phase = 1; phase <= 3; ++phase) {
+        const std::string k = std::to_string(phase);
+        const double start = (30 + delayDegrees + 120 * (phase - 1)) / 360 * period;
+        elements += "Vs" + k + " a" + k + " 0 SIN(0 1.414213562373 50 0 0 " + number(-120.0 * (phase - 1)) + ")\n";
+        elements += pulse("Vgp" + k, "gp" + k, start, period / 3, period);
+        elements += pulse("Vgn" + k, "gn" + k, start + period / 2, period / 3, period);
+        elements += "Sp" + k + " a" + k + " p gp" + k + " 0 SW\nSn" + k + " n a" + k + " gn" + k + " 0 SW\n";
+    }
+    elements += "Iload p n DC 1\n";
+    return {"TriToutThyristors", delayDegrees, period, elements,
+            {{"Uc", "v(p)-v(n)"}, {"Ud", "v(a1)-v(p)"}, {"i1", "-i(vs1)"}}};
+}
+
 // The single-phase AC controller on a 1 Ω resistor: the triac conducts from
 // the delay to the end of each half-period.
 Circuit acController(double delayDegrees)
@@ -222,7 +243,8 @@ int main()
                                       ("kestrava-ngspice-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
 
-    const std::vector<Circuit> circuits = {thyristorBridge(60), thyristorBridge(120), acController(60),
+    const std::vector<Circuit> circuits = {thyristorBridge(60), thyristorBridge(120), sixPulseBridge(30),
+                                           sixPulseBridge(100), acController(60),
                                            acController(135), seriesChopper(30), seriesChopper(75),
                                            voltageInverter(100), voltageInverter(50)};
     int failures = 0;
@@ -253,7 +275,7 @@ int main()
             const TraceQuantities &q = model->quantities;
             const bool meanOk = std::abs(sim.mean - q.mean) <= 0.01 * q.rms;
             const bool rmsOk = std::abs(sim.rms - q.rms) <= 0.01 * q.rms;
-            const bool thdOk = (std::isnan(q.thd) && !(sim.thd < 1e9)) || std::abs(sim.thd - q.thd) <= 0.02;
+            const bool thdOk = std::abs(sim.thd - q.thd) <= 0.02;
             const bool ok = meanOk && rmsOk && thdOk;
             failures += ok ? 0 : 1;
             std::printf("%s %-18s at %6.1f  %-4s  mean %9.5f / %9.5f  rms %8.5f / %8.5f  thd %8.4f / %8.4f\n",
