@@ -1,5 +1,7 @@
-// Every family of studies, registered in one place.
-#include "catalogue.h"
+// Every family of studies, registered in one place: the one file of the
+// engine that knows them all, above the families as they are above the
+// engine's base.
+#include "engine/catalogue.h"
 
 #include "choppers/choppercatalogue.h"
 #include "controllers/controllercatalogue.h"
