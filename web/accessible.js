@@ -66,88 +66,88 @@ const KestravaAccessible = (() => {
     return text;
   };
 
-  // `win` gives: frameOf(name) -> the enclosing Frame's spec or null, text(name), caption.
-  function fill(pattern, spec, win) {
-    const frame = win.frameOf(spec.name);
+  // `win` gives: frameOf(name) -> the enclosing Frame's row or null, text(name), caption.
+  function fill(pattern, row, win) {
+    const frame = win.frameOf(row.name);
     return pattern.replace("%1", frame ? spokenCaption(win.text(frame.name)) : "")
-      .replace("%2", spoken(spec.toolTip));
+      .replace("%2", spoken(row.toolTip));
   }
 
-  function buttonName(spec, win) {
-    const caption = spoken(win.text(spec.name).replace(/&/g, ""));
-    const known = buttonTexts[spec.name];
+  function buttonName(row, win) {
+    const caption = spoken(win.text(row.name).replace(/&/g, ""));
+    const known = buttonTexts[row.name];
     if (known) {
-      const name = fill(known[0], spec, win);
+      const name = fill(known[0], row, win);
       if (!name.endsWith(": "))
         return name;
     }
-    const frame = win.frameOf(spec.name);
+    const frame = win.frameOf(row.name);
     const frameCaption = frame ? spokenCaption(win.text(frame.name)) : "";
     if (caption === "+")
       return "Augmenter : " + frameCaption;
     if (caption === "-")
       return "Diminuer : " + frameCaption;
-    return caption || spoken(spec.toolTip);
+    return caption || spoken(row.toolTip);
   }
 
-  function buttonDescription(spec, win) {
-    const known = buttonTexts[spec.name];
-    const frame = win.frameOf(spec.name);
+  function buttonDescription(row, win) {
+    const known = buttonTexts[row.name];
+    const frame = win.frameOf(row.name);
     if (known) {
-      if (known[1].includes("%2") && !spec.toolTip)
+      if (known[1].includes("%2") && !row.toolTip)
         return spoken(frame ? frame.toolTip : "");
-      return fill(known[1], spec, win);
+      return fill(known[1], row, win);
     }
-    if (spec.toolTip)
-      return spoken(spec.toolTip);
+    if (row.toolTip)
+      return spoken(row.toolTip);
     return frame ? spoken(frame.toolTip) : "";
   }
 
-  function displayBoxName(spec, win) {
-    const frame = win.frameOf(spec.name);
+  function displayBoxName(row, win) {
+    const frame = win.frameOf(row.name);
     let label = frame ? spokenCaption(win.text(frame.name)) : "";
     if (!label)
-      label = spoken(spec.toolTip);
-    if (!label && spec.name === "TextCommentaire")
+      label = spoken(row.toolTip);
+    if (!label && row.name === "TextCommentaire")
       label = "Commentaire";
-    const value = spoken(win.text(spec.name));
+    const value = spoken(win.text(row.name));
     if (!label)
       return value;
     return value ? label + " : " + value : label;
   }
 
   // A display box's description: its frame's tooltip, or its own.
-  function displayBoxDescription(spec, win) {
-    const frame = win.frameOf(spec.name);
+  function displayBoxDescription(row, win) {
+    const frame = win.frameOf(row.name);
     if (frame && frame.toolTip)
       return spoken(frame.toolTip);
-    return spoken(spec.toolTip);
+    return spoken(row.toolTip);
   }
 
-  function pictureName(spec, win) {
-    if (spec.toolTip)
-      return spoken(spec.toolTip);
-    const frame = win.frameOf(spec.name);
+  function pictureName(row, win) {
+    if (row.toolTip)
+      return spoken(row.toolTip);
+    const frame = win.frameOf(row.name);
     const caption = frame ? spokenCaption(win.text(frame.name)) : "";
-    return caption || pictureTexts[spec.picture] || "";
+    return caption || pictureTexts[row.picture] || "";
   }
 
   // The oscillogram area: the traces' labels on screen and the setting shown.
-  function oscillogramsName(spec, win, drawnTexts) {
+  function oscillogramsName(row, win, drawnTexts) {
     const parts = [];
     for (const text of drawnTexts) {
       const label = spoken(text);
       if (label && !parts.includes(label))
         parts.push(label);
     }
-    for (const box of win.specs.filter((s) => s.kind === "displayBox")) {
+    for (const box of win.rows.filter((s) => s.kind === "displayBox")) {
       const frame = win.frameOf(box.name);
       const value = spoken(win.text(box.name));
       if (!frame || frame.name === "FrameBond" || box.multiLine || !value || !win.visible(box.name))
         continue;
       parts.push(value.includes("=") ? value : spokenCaption(win.text(frame.name)) + " : " + value);
     }
-    const label = spoken(spec.toolTip) || "Oscillogrammes";
+    const label = spoken(row.toolTip) || "Oscillogrammes";
     return parts.length ? label + " : " + parts.join(", ") : label;
   }
 

@@ -16,12 +16,12 @@
   let current = null;          // the shown window
   let tickTimer = 0;           // the page's 100 ms timer, while a study's timer runs
 
-  const pixelFont = (spec) => {
+  const pixelFont = (row) => {
     // Sizes in points at 96 dots per inch, as on the desktop; the windows'
     // default font is Liberation Sans 10 px.
-    const family = spec.face === "serif" ? "\"Liberation Serif\", serif" : "\"Liberation Sans\", sans-serif";
-    const px = spec.face === "windowDefault" ? 10 : Math.round(spec.points * 96 / 72);
-    return (spec.bold ? "bold " : "") + px + "px " + family;
+    const family = row.face === "serif" ? "\"Liberation Serif\", serif" : "\"Liberation Sans\", sans-serif";
+    const px = row.face === "windowDefault" ? 10 : Math.round(row.points * 96 / 72);
+    return (row.bold ? "bold " : "") + px + "px " + family;
   };
   const screenText = (text) => (text || "").replace(/\r\n/g, "\n");
   const colourOf = (n) => "#" + Math.round(n).toString(16).padStart(6, "0");
@@ -35,8 +35,8 @@
       this.name = name;
       this.layout = layout || JSON.parse(engine.layout(name));
       this.onClick = onClick;
-      this.specs = this.layout.controls;
-      this.byName = new Map(this.specs.map((s) => [s.name, s]));
+      this.rows = this.layout.controls;
+      this.byName = new Map(this.rows.map((s) => [s.name, s]));
       this.state = new Map();
       this.elements = new Map();
       this.revision = -1;
@@ -44,10 +44,10 @@
     }
 
     frameOf(name) {
-      for (let spec = this.byName.get(name); spec && spec.parent;) {
-        spec = this.byName.get(spec.parent);
-        if (spec && spec.kind === "frame")
-          return spec;
+      for (let row = this.byName.get(name); row && row.parent;) {
+        row = this.byName.get(row.parent);
+        if (row && row.kind === "frame")
+          return row;
       }
       return null;
     }
@@ -66,49 +66,49 @@
       this.canvas = document.createElement("canvas");
       this.canvas.setAttribute("aria-hidden", "true");
       root.appendChild(this.canvas);
-      for (const spec of this.specs) {
-        if (spec.kind === "timer")
+      for (const row of this.rows) {
+        if (row.kind === "timer")
           continue;
-        const element = this.makeControl(spec);
-        element.id = spec.name;
-        element.classList.add("control", spec.kind);
-        const [x, y, w, h] = spec.geometry;
+        const element = this.makeControl(row);
+        element.id = row.name;
+        element.classList.add("control", row.kind);
+        const [x, y, w, h] = row.geometry;
         Object.assign(element.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px" });
-        if (spec.kind !== "picture" || !spec.picture) {
-          if (spec.font.face !== "windowDefault" || spec.font.bold)
-            element.style.font = pixelFont(spec.font);
+        if (row.kind !== "picture" || !row.picture) {
+          if (row.font.face !== "windowDefault" || row.font.bold)
+            element.style.font = pixelFont(row.font);
         }
-        if (spec.foreground)
-          element.style.color = spec.foreground;
-        if (spec.background)
-          element.style.backgroundColor = spec.background;
-        if (spec.align !== "left")
-          element.style.textAlign = spec.align === "centre" ? "center" : "right";
-        if (spec.toolTip)
-          element.title = screenText(spec.toolTip);
-        element.hidden = !spec.visible;
-        const parent = spec.parent ? this.elements.get(spec.parent) : null;
+        if (row.foreground)
+          element.style.color = row.foreground;
+        if (row.background)
+          element.style.backgroundColor = row.background;
+        if (row.align !== "left")
+          element.style.textAlign = row.align === "centre" ? "center" : "right";
+        if (row.toolTip)
+          element.title = screenText(row.toolTip);
+        element.hidden = !row.visible;
+        const parent = row.parent ? this.elements.get(row.parent) : null;
         (parent || root).appendChild(element);
-        this.elements.set(spec.name, element);
+        this.elements.set(row.name, element);
       }
     }
 
-    makeControl(spec) {
+    makeControl(row) {
       let element;
-      switch (spec.kind) {
+      switch (row.kind) {
       case "button": {
         element = document.createElement("button");
         element.type = "button";
-        if (spec.picture) {
+        if (row.picture) {
           const img = document.createElement("img");
           img.alt = "";
-          img.src = "pictures/" + (spec.picture === "printer" ? "icon-printer" : spec.picture) + ".svg";
-          if (spec.iconSize)
-            img.width = img.height = spec.iconSize;
+          img.src = "pictures/" + (row.picture === "printer" ? "icon-printer" : row.picture) + ".svg";
+          if (row.iconSize)
+            img.width = img.height = row.iconSize;
           element.appendChild(img);
           element.appendChild(document.createElement("span"));
         }
-        element.addEventListener("click", () => this.click(spec.name));
+        element.addEventListener("click", () => this.click(row.name));
         break;
       }
       case "frame":
@@ -122,16 +122,16 @@
       case "displayBox":
         element = document.createElement("div");
         element.setAttribute("role", "status");
-        if (!spec.multiLine)
+        if (!row.multiLine)
           element.classList.add("single");
-        if (spec.margin >= 0)
-          element.style.padding = spec.margin + "px";
-        element.style.color = spec.foreground || "#000000";
-        element.style.backgroundColor = spec.background || "#C0C0C0";
+        if (row.margin >= 0)
+          element.style.padding = row.margin + "px";
+        element.style.color = row.foreground || "#000000";
+        element.style.backgroundColor = row.background || "#C0C0C0";
         break;
       case "picture":
         element = document.createElement("img");
-        element.src = "pictures/" + spec.picture + ".svg";
+        element.src = "pictures/" + row.picture + ".svg";
         element.alt = "";
         break;
       case "textEdit":
@@ -141,14 +141,14 @@
       case "lineEdit":
         element = document.createElement("input");
         element.type = "text";
-        if (spec.maxLength)
-          element.maxLength = spec.maxLength;
+        if (row.maxLength)
+          element.maxLength = row.maxLength;
         break;
       default:
         element = document.createElement("div");
-        if (spec.boxed)
+        if (row.boxed)
           element.classList.add("boxed");
-        element.setAttribute("role", spec.boxed ? "img" : "note");
+        element.setAttribute("role", row.boxed ? "img" : "note");
       }
       return element;
     }
@@ -162,16 +162,16 @@
       for (const control of state.controls)
         this.state.set(control.name, control);
       this.root.setAttribute("aria-label", state.caption);
-      for (const spec of this.specs) {
-        const element = this.elements.get(spec.name);
-        const control = this.state.get(spec.name);
+      for (const row of this.rows) {
+        const element = this.elements.get(row.name);
+        const control = this.state.get(row.name);
         if (!element || !control)
           continue;
         element.hidden = !control.visible;
         const text = screenText(control.text);
-        switch (spec.kind) {
+        switch (row.kind) {
         case "button":
-          if (spec.picture)
+          if (row.picture)
             element.lastChild.textContent = text;
           else
             element.textContent = text.replace(/&(.)/g, "$1");
@@ -204,37 +204,37 @@
     describe() {
       const A = KestravaAccessible;
       let drawnTexts = null;
-      for (const spec of this.specs) {
-        const element = this.elements.get(spec.name);
+      for (const row of this.rows) {
+        const element = this.elements.get(row.name);
         if (!element)
           continue;
         let name = "";
-        if (spec.kind === "button")
-          name = A.buttonName(spec, this);
-        else if (spec.kind === "displayBox")
-          name = A.displayBoxName(spec, this);
-        else if (spec.kind === "frame")
-          name = A.spokenCaption(this.text(spec.name));
-        else if (spec.kind === "picture")
-          name = A.pictureName(spec, this);
-        else if (spec.kind === "textEdit")
+        if (row.kind === "button")
+          name = A.buttonName(row, this);
+        else if (row.kind === "displayBox")
+          name = A.displayBoxName(row, this);
+        else if (row.kind === "frame")
+          name = A.spokenCaption(this.text(row.name));
+        else if (row.kind === "picture")
+          name = A.pictureName(row, this);
+        else if (row.kind === "textEdit")
           name = A.spoken(this.root.getAttribute("aria-label"));
-        else if (spec.kind === "label" && spec.boxed && spec.name === "Label1") {
+        else if (row.kind === "label" && row.boxed && row.name === "Label1") {
           drawnTexts = drawnTexts || engine.drawingTexts(this.name).split("\x1f").filter((t) => t);
-          name = A.oscillogramsName(spec, this, drawnTexts);
+          name = A.oscillogramsName(row, this, drawnTexts);
         }
         if (name && element.tagName === "IMG")
           element.alt = name;
         else if (name)
           element.setAttribute("aria-label", name);
         let description = "";
-        if (spec.kind === "button")
-          description = A.buttonDescription(spec, this);
-        else if (spec.kind === "displayBox")
-          description = A.displayBoxDescription(spec, this);
-        else if (spec.kind === "picture")
-          description = A.pictureTexts[spec.picture] || "";
-        else if (spec.kind === "label" && spec.boxed && spec.name === "Label1")
+        if (row.kind === "button")
+          description = A.buttonDescription(row, this);
+        else if (row.kind === "displayBox")
+          description = A.displayBoxDescription(row, this);
+        else if (row.kind === "picture")
+          description = A.pictureTexts[row.picture] || "";
+        else if (row.kind === "label" && row.boxed && row.name === "Label1")
           description = A.spoken(this.root.getAttribute("aria-label"));  // the study's title
         if (description)
           element.setAttribute("aria-description", description);
@@ -279,17 +279,17 @@
     // while still covering its own button, so that both keep a whole one.
     spreadHitAreas(hit) {
       const boxes = [];
-      for (const spec of this.specs) {
-        if (spec.kind !== "button")
+      for (const row of this.rows) {
+        if (row.kind !== "button")
           continue;
-        let [x, y, w, h] = spec.geometry;
-        for (let parent = this.byName.get(spec.parent); parent; parent = this.byName.get(parent.parent)) {
+        let [x, y, w, h] = row.geometry;
+        for (let parent = this.byName.get(row.parent); parent; parent = this.byName.get(parent.parent)) {
           x += parent.geometry[0];
           y += parent.geometry[1];
         }
         const size = [Math.max(w, hit), Math.max(h, hit)];
         const centre = [x + w / 2, y + h / 2];
-        boxes.push({ spec, centre, size, slack: [(size[0] - w) / 2, (size[1] - h) / 2], shift: [0, 0] });
+        boxes.push({ row, centre, size, slack: [(size[0] - w) / 2, (size[1] - h) / 2], shift: [0, 0] });
       }
       for (let i = 0; i < boxes.length; ++i)
         for (let j = i + 1; j < boxes.length; ++j) {
@@ -303,7 +303,7 @@
           b.shift[k] = -away * Math.min(b.slack[k], Math.max(Math.abs(b.shift[k]), overlap[k] / 2));
         }
       for (const box of boxes) {
-        const element = this.elements.get(box.spec.name);
+        const element = this.elements.get(box.row.name);
         element.style.setProperty("--hit-dx", box.shift[0] + "px");
         element.style.setProperty("--hit-dy", box.shift[1] + "px");
       }
@@ -544,9 +544,9 @@
     const view = new StudyView(name, JSON.parse(engine.shellLayout(name)), onClick);
     view.root.classList.add("shell");
     view.root.setAttribute("aria-label", view.layout.caption);
-    for (const spec of view.specs)
-      if (spec.text && view.elements.get(spec.name) && spec.kind !== "textEdit")
-        view.elements.get(spec.name).textContent = screenText(spec.text);
+    for (const row of view.rows)
+      if (row.text && view.elements.get(row.name) && row.kind !== "textEdit")
+        view.elements.get(row.name).textContent = screenText(row.text);
     view.describe();
     return view;
   }
@@ -569,7 +569,7 @@
     splash.root.setAttribute("aria-label", splash.layout.caption);
     header.hidden = true;
     showOverlay(splash);
-    const timer = splash.specs.find((spec) => spec.kind === "timer");
+    const timer = splash.rows.find((row) => row.kind === "timer");
     splashTimer = setTimeout(endSplash, timer ? timer.interval : 2000);
   }
   function endSplash() {
@@ -877,8 +877,8 @@
   }
   function press(button) {
     const view = requireCurrent();
-    const spec = view.byName.get(button);
-    if (!spec || spec.kind !== "button")
+    const row = view.byName.get(button);
+    if (!row || row.kind !== "button")
       throw new Error("unknown button '" + button + "' in window " + view.name);
     const control = view.state.get(button);
     if (!engine.press(view.name, button))

@@ -2,14 +2,14 @@
 
 namespace {
 
-constexpr FontSpec StepButtonFont{.face = FontFace::SansSerif, .points = 18, .bold = true};
-constexpr FontSpec SettingFont{.face = FontFace::SansSerif, .points = 8.25};
+constexpr FontStyle StepButtonFont{.face = FontFace::SansSerif, .points = 18, .bold = true};
+constexpr FontStyle SettingFont{.face = FontFace::SansSerif, .points = 8.25};
 constexpr const char *SchematicTip = "Schéma du montage";
 
 // Label1 comes first: it frames the oscillograms below every other control.
 // Imprimer comes last, above the rest. Freinage and Recommencer take the
 // place of the two setting frames, which the parallel study does not show.
-const ControlSpec HachControls[] = {
+const ControlRow HachControls[] = {
     {.name = "Label1", .kind = ControlKind::Label, .geometry = {296, 8, 329, 369}, .toolTip = "Oscillogrammes",
      .boxed = true},
     {.name = "Frame1", .kind = ControlKind::Frame, .geometry = {0, 8, 169, 289}, .text = "Schéma du montage",

@@ -5,13 +5,13 @@
 namespace {
 
 constexpr std::string_view SchematicToolTip = "Schéma du montage";
-constexpr FontSpec StepButtonFont{FontFace::SansSerif, 18, true};
-constexpr FontSpec SettingBoxFont{FontFace::SansSerif, 8.25, false};
+constexpr FontStyle StepButtonFont{FontFace::SansSerif, 18, true};
+constexpr FontStyle SettingBoxFont{FontFace::SansSerif, 8.25, false};
 
 // Bottom first: the oscillogram frame under everything, Imprimer, then the
 // schematics with the load note, the step and delay settings, the
 // commentary, Calcul and the formulas of the RMS voltage.
-constexpr ControlSpec GradControls[] = {
+constexpr ControlRow GradControls[] = {
     {.name = "Label1", .kind = ControlKind::Label, .geometry = {296, 8, 329, 369}, .toolTip = "Oscillogrammes",
      .boxed = true},
     {.name = "Imprimer", .kind = ControlKind::Button, .geometry = {232, 304, 41, 33}, .toolTip = "Imprimer",

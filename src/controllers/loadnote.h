@@ -5,7 +5,7 @@
 #include "engine/layout.h"
 
 // "TextConduction", black on grey, centred, in the given display frame.
-constexpr ControlSpec loadNote(std::string_view displayFrame)
+constexpr ControlRow loadNote(std::string_view displayFrame)
 {
     return {.name = "TextConduction", .kind = ControlKind::DisplayBox, .parent = displayFrame,
             .geometry = {16, 8, 129, 27}, .text = "La charge  R \r\nest puremenent résistive\r\n",

@@ -5,12 +5,12 @@
 namespace {
 
 constexpr std::string_view SchematicToolTip = "Schéma du montage";
-constexpr FontSpec StepButtonFont{FontFace::SansSerif, 18, true};
+constexpr FontStyle StepButtonFont{FontFace::SansSerif, 18, true};
 
 // Bottom first: the oscillogram frame under everything, Imprimer, the
 // setting, then the schematics with the load note (hidden until the burst
 // study).
-constexpr ControlSpec TrainImpControls[] = {
+constexpr ControlRow TrainImpControls[] = {
     {.name = "Label1", .kind = ControlKind::Label, .geometry = {184, 8, 441, 369}, .toolTip = "Oscillogrammes",
      .boxed = true},
     {.name = "Imprimer", .kind = ControlKind::Button, .geometry = {8, 32, 41, 33}, .toolTip = "Imprimer",

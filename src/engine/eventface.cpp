@@ -32,8 +32,8 @@ void EventFace::printRequested()
     FaceEvent event{.kind = FaceEvent::Kind::Print};
     const WindowModel &window = m_study.window();
     for (const auto &[name, state] : window.controls()) {
-        const ControlSpec *spec = window.layout().control(name);
-        if (window.shownInWindow(name) && spec && spec->kind != ControlKind::Timer)
+        const ControlRow *row = window.layout().control(name);
+        if (window.shownInWindow(name) && row && row->kind != ControlKind::Timer)
             event.shown.push_back(name);
     }
     m_events.push_back(std::move(event));

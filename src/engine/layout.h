@@ -35,23 +35,23 @@ enum class ControlKind {
 
 enum class FontFace { WindowDefault, SansSerif, Serif };
 
-struct FontSpec {
+struct FontStyle {
     FontFace face = FontFace::WindowDefault;
     double points = 0;  // 0: the window's default size
     bool bold = false;
-    friend constexpr bool operator==(FontSpec, FontSpec) = default;
+    friend constexpr bool operator==(FontStyle, FontStyle) = default;
 };
 
 enum class Align { Left, Centre, Right };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;            // objectName on the desktop, id in the page
     ControlKind kind = ControlKind::Label;
     std::string_view parent;          // "" for the window itself
     Rect geometry;
     std::string_view text;            // caption or first text ("\r\n" line breaks)
     std::string_view toolTip;
-    FontSpec font;
+    FontStyle font;
     std::optional<Rgb> foreground;    // text colour, when not the default
     std::optional<Rgb> background;    // background colour, when not the default
     Align align = Align::Left;
@@ -84,14 +84,14 @@ struct WindowLayout {
     Rgb background{192, 192, 192};
     // Parents before their children; the window's own controls in the order
     // they stack, bottom first (the order tools list them in).
-    std::span<const ControlSpec> controls;
+    std::span<const ControlRow> controls;
 
     // The control of that name, or nullptr.
-    const ControlSpec *control(std::string_view controlName) const
+    const ControlRow *control(std::string_view controlName) const
     {
-        for (const ControlSpec &spec : controls)
-            if (spec.name == controlName)
-                return &spec;
+        for (const ControlRow &row : controls)
+            if (row.name == controlName)
+                return &row;
         return nullptr;
     }
 };

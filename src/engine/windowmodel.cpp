@@ -7,12 +7,12 @@ WindowModel::WindowModel(const WindowLayout &layout)
     , m_name(layout.name)
     , m_caption(layout.caption)
 {
-    for (const ControlSpec &spec : layout.controls)
-        m_controls[std::string(spec.name)] = ControlState{.text = std::string(spec.text),
-                                                          .visible = spec.visible,
+    for (const ControlRow &row : layout.controls)
+        m_controls[std::string(row.name)] = ControlState{.text = std::string(row.text),
+                                                          .visible = row.visible,
                                                           .enabled = true,
-                                                          .bold = spec.font.bold,
-                                                          .toolTip = std::string(spec.toolTip)};
+                                                          .bold = row.font.bold,
+                                                          .toolTip = std::string(row.toolTip)};
 }
 
 const ControlState &WindowModel::control(const std::string &control) const
@@ -67,11 +67,11 @@ void WindowModel::setToolTip(const std::string &control, const std::string &tool
 
 bool WindowModel::shownInWindow(const std::string &control) const
 {
-    const ControlSpec *spec = m_layout->control(control);
-    while (spec) {
-        if (!visible(std::string(spec->name)))
+    const ControlRow *row = m_layout->control(control);
+    while (row) {
+        if (!visible(std::string(row->name)))
             return false;
-        spec = spec->parent.empty() ? nullptr : m_layout->control(spec->parent);
+        row = row->parent.empty() ? nullptr : m_layout->control(row->parent);
     }
     return true;
 }
@@ -115,8 +115,8 @@ void WindowModel::printHidingAsBefore(const std::vector<std::string> &hide)
 std::vector<std::pair<std::string, ControlState>> WindowModel::controls() const
 {
     std::vector<std::pair<std::string, ControlState>> all;
-    for (const ControlSpec &spec : m_layout->controls) {
-        const std::string name(spec.name);
+    for (const ControlRow &row : m_layout->controls) {
+        const std::string name(row.name);
         all.emplace_back(name, control(name));
     }
     return all;

@@ -38,8 +38,8 @@ public:
         , m_window(study.window())
         , m_layout(study.window().layout())
     {
-        for (const ControlSpec &spec : m_layout.controls)
-            m_children[std::string(spec.parent)].push_back(&spec);
+        for (const ControlRow &row : m_layout.controls)
+            m_children[std::string(row.parent)].push_back(&row);
     }
 
     // Every control, each followed by what it holds, in the table's order.
@@ -56,67 +56,67 @@ private:
         const auto found = m_children.find(parent);
         if (found == m_children.end())
             return;
-        for (const ControlSpec *spec : found->second) {
-            const std::string name(spec->name);
-            if (spec->kind == ControlKind::Timer) {
-                lines.push_back(timer(*spec));
+        for (const ControlRow *row : found->second) {
+            const std::string name(row->name);
+            if (row->kind == ControlKind::Timer) {
+                lines.push_back(timer(*row));
                 continue;
             }
-            const int left = x + spec->geometry.x;
-            const int top = y + spec->geometry.y;
-            lines.push_back(control(*spec, left, top));
+            const int left = x + row->geometry.x;
+            const int top = y + row->geometry.y;
+            lines.push_back(control(*row, left, top));
             addChildren(name, left, top, lines);
         }
     }
 
     // Enabled together with every frame that holds it.
-    bool enabledInWindow(const ControlSpec &spec) const
+    bool enabledInWindow(const ControlRow &row) const
     {
-        for (const ControlSpec *s = &spec; s; s = s->parent.empty() ? nullptr : m_layout.control(s->parent))
+        for (const ControlRow *s = &row; s; s = s->parent.empty() ? nullptr : m_layout.control(s->parent))
             if (!m_window.control(std::string(s->name)).enabled)
                 return false;
         return true;
     }
 
-    std::string control(const ControlSpec &spec, int left, int top) const
+    std::string control(const ControlRow &row, int left, int top) const
     {
-        const std::string name(spec.name);
+        const std::string name(row.name);
         Json::Object object;
         object.add("name", Json::string(name))
-            .add("kind", Json::string(kindWord(spec.kind)))
+            .add("kind", Json::string(kindWord(row.kind)))
             .add("visible", Json::boolean(m_window.shownInWindow(name)))
-            .add("enabled", Json::boolean(enabledInWindow(spec)));
-        if (hasText(spec.kind))
+            .add("enabled", Json::boolean(enabledInWindow(row)));
+        if (hasText(row.kind))
             object.add("text", Json::string(m_window.text(name)));
-        if (spec.kind == ControlKind::Picture)
-            object.add("picture", Json::string(spec.picture));
+        if (row.kind == ControlKind::Picture)
+            object.add("picture", Json::string(row.picture));
         // The tool tip as the window shows it now (a study may change it).
         if (const std::string &toolTip = m_window.control(name).toolTip; !toolTip.empty())
             object.add("toolTip", Json::string(toolTip));
         object.add("geometry", Json::Array()
                                    .add(Json::number(left))
                                    .add(Json::number(top))
-                                   .add(Json::number(spec.geometry.width))
-                                   .add(Json::number(spec.geometry.height))
+                                   .add(Json::number(row.geometry.width))
+                                   .add(Json::number(row.geometry.height))
                                    .text());
         return object.text();
     }
 
-    std::string timer(const ControlSpec &spec) const
+    std::string timer(const ControlRow &row) const
     {
         const int running = m_study.timerInterval();
         return Json::Object()
-            .add("name", Json::string(spec.name))
+            .add("name", Json::string(row.name))
             .add("kind", Json::string("timer"))
             .add("active", Json::boolean(running != 0))
-            .add("interval", Json::number(running ? running : spec.interval))
+            .add("interval", Json::number(running ? running : row.interval))
             .text();
     }
 
     const Study &m_study;
     const WindowModel &m_window;
     const WindowLayout &m_layout;
-    std::map<std::string, std::vector<const ControlSpec *>> m_children;
+    std::map<std::string, std::vector<const ControlRow *>> m_children;
 };
 
 } // namespace

@@ -2,14 +2,14 @@
 
 namespace {
 
-constexpr FontSpec StepButtonFont{.face = FontFace::SansSerif, .points = 18, .bold = true};
-constexpr FontSpec SettingFont{.face = FontFace::SansSerif, .points = 9.75};
+constexpr FontStyle StepButtonFont{.face = FontFace::SansSerif, .points = 18, .bold = true};
+constexpr FontStyle SettingFont{.face = FontFace::SansSerif, .points = 9.75};
 constexpr const char *SchematicTip = "Schéma du montage";
 
 // Label1 comes first: it frames the oscillograms below every other control.
 // The torque frame lies over the schematic, inside Frame1, and hides it
 // where it stands.
-const ControlSpec OndulControls[] = {
+const ControlRow OndulControls[] = {
     {.name = "Label1", .kind = ControlKind::Label, .geometry = {184, 8, 441, 369}, .toolTip = "Oscillogrammes",
      .boxed = true},
     {.name = "Imprimer", .kind = ControlKind::Button, .geometry = {8, 8, 41, 33}, .toolTip = "Imprimer",

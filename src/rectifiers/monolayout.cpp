@@ -4,11 +4,11 @@ using namespace RectifierLayoutTexts;
 
 namespace {
 
-constexpr FontSpec StepButtonFont{FontFace::SansSerif, 18, true};
-constexpr FontSpec SettingBoxFont{FontFace::SansSerif, 8.25, false};
+constexpr FontStyle StepButtonFont{FontFace::SansSerif, 18, true};
+constexpr FontStyle SettingBoxFont{FontFace::SansSerif, 8.25, false};
 
 // The four single-phase bridges: their five schematics, the firing-delay settings.
-constexpr ControlSpec MonoControls[] = {
+constexpr ControlRow MonoControls[] = {
     {.name = "Label1", .kind = ControlKind::Label, .geometry = {296, 8, 329, 369}, .toolTip = "Oscillogrammes",
      .boxed = true},
     {.name = "Frame1", .kind = ControlKind::Frame, .geometry = {0, 8, 169, 273}, .text = SchematicFrame,

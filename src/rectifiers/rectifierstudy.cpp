@@ -18,9 +18,9 @@ std::string joined(const std::vector<std::string> &lines)
 RectifierStudy::RectifierStudy(const WindowLayout &layout)
     : Study(layout)
 {
-    for (const ControlSpec &spec : layout.controls)
-        if (spec.kind == ControlKind::Picture && spec.parent == "Frame1")
-            m_schematics.emplace_back(spec.name);
+    for (const ControlRow &row : layout.controls)
+        if (row.kind == ControlKind::Picture && row.parent == "Frame1")
+            m_schematics.emplace_back(row.name);
 
     on("BPPlus", [this] { BPPlus_Click(); });
     on("BPMoins", [this] { BPMoins_Click(); });

@@ -2,7 +2,7 @@
 
 namespace {
 
-const ControlSpec DebutControls[] = {
+const ControlRow DebutControls[] = {
     {.name = "Frame1", .kind = ControlKind::DisplayFrame, .geometry = {0, -8, 585, 304}},
     {.name = "Picture1", .kind = ControlKind::Picture, .parent = "Frame1", .geometry = {0, 0, 350, 295},
      .picture = "splash-drive-cabinets"},

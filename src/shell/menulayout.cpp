@@ -2,7 +2,7 @@
 
 namespace {
 
-const ControlSpec MenuControls[] = {
+const ControlRow MenuControls[] = {
     {.name = "Picture1", .kind = ControlKind::Picture, .geometry = {8, 8, 625, 425},
      .picture = "main-power-semiconductors"},
 };

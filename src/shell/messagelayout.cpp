@@ -2,7 +2,7 @@
 
 namespace {
 
-const ControlSpec MessageControls[] = {
+const ControlRow MessageControls[] = {
     {.name = "Texte", .kind = ControlKind::TextEdit, .geometry = {0, 0, 497, 329},
      .font = {FontFace::SansSerif, 9.75, true}, .foreground = Palette::Black, .background = Palette::Grey,
      .multiLine = true, .tabStop = 48},

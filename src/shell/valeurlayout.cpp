@@ -2,7 +2,7 @@
 
 namespace {
 
-const ControlSpec ValeurControls[] = {
+const ControlRow ValeurControls[] = {
     {.name = "FrameTexte", .kind = ControlKind::DisplayFrame, .geometry = {8, 0, 217, 49}},
     // Taller than its frame, which clips it.
     {.name = "Texte", .kind = ControlKind::Label, .parent = "FrameTexte", .geometry = {0, 0, 201, 57},

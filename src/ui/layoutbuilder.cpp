@@ -18,18 +18,18 @@ QRect toQRect(Rect rect) { return QRect(rect.x, rect.y, rect.width, rect.height)
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QFont fontOf(const FontSpec &spec)
+QFont fontOf(const FontStyle &row)
 {
-    switch (spec.face) {
+    switch (row.face) {
     case FontFace::SansSerif:
-        return Fonts::sansSerif(spec.points, spec.bold);
+        return Fonts::sansSerif(row.points, row.bold);
     case FontFace::Serif:
-        return Fonts::serif(spec.points, spec.bold);
+        return Fonts::serif(row.points, row.bold);
     case FontFace::WindowDefault:
         break;
     }
     QFont font = Fonts::windowDefault();
-    font.setBold(spec.bold);
+    font.setBold(row.bold);
     return font;
 }
 
@@ -48,45 +48,45 @@ Qt::Alignment alignmentOf(Align align)
     return Qt::AlignLeft;
 }
 
-bool hasFont(const FontSpec &spec) { return spec.face != FontFace::WindowDefault || spec.bold; }
+bool hasFont(const FontStyle &row) { return row.face != FontFace::WindowDefault || row.bold; }
 
 // A dialog's buttons keep the toolkit's look, and Enter presses its default
 // button alone; the other windows' buttons wear the program's grey.
-QPushButton *makeDialogButton(QWidget *parent, const ControlSpec &spec)
+QPushButton *makeDialogButton(QWidget *parent, const ControlRow &row)
 {
-    auto *button = new QPushButton(fromUtf8(spec.text), parent);
-    button->setObjectName(fromUtf8(spec.name));
-    button->setGeometry(toQRect(spec.geometry));
-    if (spec.defaultButton)
+    auto *button = new QPushButton(fromUtf8(row.text), parent);
+    button->setObjectName(fromUtf8(row.name));
+    button->setGeometry(toQRect(row.geometry));
+    if (row.defaultButton)
         button->setDefault(true);
     else
         button->setAutoDefault(false);
     return button;
 }
 
-QWidget *makeControl(QWidget *parent, const ControlSpec &spec, WindowStyle style)
+QWidget *makeControl(QWidget *parent, const ControlRow &row, WindowStyle style)
 {
-    const QString name = fromUtf8(spec.name);
-    const QRect geometry = toQRect(spec.geometry);
-    const QString text = fromUtf8(spec.text);
-    switch (spec.kind) {
+    const QString name = fromUtf8(row.name);
+    const QRect geometry = toQRect(row.geometry);
+    const QString text = fromUtf8(row.text);
+    switch (row.kind) {
     case ControlKind::Button: {
         QPushButton *button =
-            style == WindowStyle::Dialog ? makeDialogButton(parent, spec) : makeButton(parent, name, text, geometry);
-        if (!spec.picture.empty()) {
-            button->setIcon(spec.picture == "printer" ? printerIcon() : QIcon(picturePath(fromUtf8(spec.picture))));
-            if (spec.iconSize)
-                button->setIconSize(QSize(spec.iconSize, spec.iconSize));
+            style == WindowStyle::Dialog ? makeDialogButton(parent, row) : makeButton(parent, name, text, geometry);
+        if (!row.picture.empty()) {
+            button->setIcon(row.picture == "printer" ? printerIcon() : QIcon(picturePath(fromUtf8(row.picture))));
+            if (row.iconSize)
+                button->setIconSize(QSize(row.iconSize, row.iconSize));
         }
         return button;
     }
     case ControlKind::Frame: {
         QGroupBox *frame = makeFrame(parent, name, text, geometry);
-        if (spec.background) {
+        if (row.background) {
             // A frame with a background of its own is opaque: it hides what
             // lies under it (a frame placed over a picture).
             QPalette p = frame->palette();
-            p.setColor(QPalette::Window, toQColor(*spec.background));
+            p.setColor(QPalette::Window, toQColor(*row.background));
             frame->setPalette(p);
             frame->setAutoFillBackground(true);
         }
@@ -95,26 +95,26 @@ QWidget *makeControl(QWidget *parent, const ControlSpec &spec, WindowStyle style
     case ControlKind::DisplayFrame:
         return makeDisplayFrame(parent, name, geometry);
     case ControlKind::DisplayBox: {
-        DisplayBox *box = makeDisplayBox(parent, name, geometry, alignmentOf(spec.align), spec.multiLine);
-        if (spec.margin >= 0)
-            box->setMargin(spec.margin);
-        box->setColours(toQColor(spec.foreground.value_or(Palette::Black)),
-                        toQColor(spec.background.value_or(Palette::Grey)));
+        DisplayBox *box = makeDisplayBox(parent, name, geometry, alignmentOf(row.align), row.multiLine);
+        if (row.margin >= 0)
+            box->setMargin(row.margin);
+        box->setColours(toQColor(row.foreground.value_or(Palette::Black)),
+                        toQColor(row.background.value_or(Palette::Grey)));
         box->setText(text);
         return box;
     }
     case ControlKind::Picture:
-        return createPicture(parent, fromUtf8(spec.picture), name, spec.geometry.x, spec.geometry.y);
+        return createPicture(parent, fromUtf8(row.picture), name, row.geometry.x, row.geometry.y);
     case ControlKind::Label: {
-        if (spec.boxed)
+        if (row.boxed)
             return makeOscillogramFrame(parent, geometry);
         auto *label = new QLabel(text, parent);
         label->setObjectName(name);
         label->setGeometry(geometry);
-        label->setAlignment(alignmentOf(spec.align) | Qt::AlignTop);
-        label->setWordWrap(spec.multiLine);
+        label->setAlignment(alignmentOf(row.align) | Qt::AlignTop);
+        label->setWordWrap(row.multiLine);
         label->setTextFormat(Qt::PlainText);
-        if (spec.buttonFace) {
+        if (row.buttonFace) {
             label->setAutoFillBackground(true);
             label->setBackgroundRole(QPalette::Button);
         }
@@ -129,15 +129,15 @@ QWidget *makeControl(QWidget *parent, const ControlSpec &spec, WindowStyle style
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setLineWrapMode(spec.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        if (spec.tabStop)
-            edit->setTabStopDistance(spec.tabStop);
-        if (spec.foreground || spec.background) {
+        edit->setLineWrapMode(row.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        if (row.tabStop)
+            edit->setTabStopDistance(row.tabStop);
+        if (row.foreground || row.background) {
             QPalette p = edit->palette();
-            if (spec.background)
-                p.setColor(QPalette::Base, toQColor(*spec.background));
-            if (spec.foreground)
-                p.setColor(QPalette::Text, toQColor(*spec.foreground));
+            if (row.background)
+                p.setColor(QPalette::Base, toQColor(*row.background));
+            if (row.foreground)
+                p.setColor(QPalette::Text, toQColor(*row.foreground));
             edit->setPalette(p);
         }
         edit->setPlainText(screenText(text));
@@ -149,8 +149,8 @@ QWidget *makeControl(QWidget *parent, const ControlSpec &spec, WindowStyle style
         auto *edit = new QLineEdit(text, parent);
         edit->setObjectName(name);
         edit->setGeometry(geometry);
-        if (spec.maxLength)
-            edit->setMaxLength(spec.maxLength);
+        if (row.maxLength)
+            edit->setMaxLength(row.maxLength);
         return edit;
     }
     }
@@ -161,30 +161,30 @@ QWidget *makeControl(QWidget *parent, const ControlSpec &spec, WindowStyle style
 
 void build(QWidget *window, const WindowLayout &layout)
 {
-    for (const ControlSpec &spec : layout.controls) {
-        QWidget *parent = spec.parent.empty() ? window : window->findChild<QWidget *>(fromUtf8(spec.parent));
+    for (const ControlRow &row : layout.controls) {
+        QWidget *parent = row.parent.empty() ? window : window->findChild<QWidget *>(fromUtf8(row.parent));
         if (!parent)
             parent = window;
-        if (spec.kind == ControlKind::Timer) {
+        if (row.kind == ControlKind::Timer) {
             auto *timer = new QTimer(parent);
-            timer->setObjectName(fromUtf8(spec.name));
-            timer->setInterval(spec.interval);
+            timer->setObjectName(fromUtf8(row.name));
+            timer->setInterval(row.interval);
             continue;
         }
-        QWidget *control = makeControl(parent, spec, layout.style);
+        QWidget *control = makeControl(parent, row, layout.style);
         if (!control)
             continue;
-        if (hasFont(spec.font))
-            control->setFont(fontOf(spec.font));
-        if (!spec.toolTip.empty())
-            control->setToolTip(fromUtf8(spec.toolTip));
-        if (spec.kind == ControlKind::Label && !spec.boxed) {
+        if (hasFont(row.font))
+            control->setFont(fontOf(row.font));
+        if (!row.toolTip.empty())
+            control->setToolTip(fromUtf8(row.toolTip));
+        if (row.kind == ControlKind::Label && !row.boxed) {
             QPalette p = control->palette();
-            if (spec.foreground)
-                p.setColor(QPalette::WindowText, toQColor(*spec.foreground));
+            if (row.foreground)
+                p.setColor(QPalette::WindowText, toQColor(*row.foreground));
             control->setPalette(p);
         }
-        if (!spec.visible)
+        if (!row.visible)
             control->setVisible(false);
     }
 }

@@ -25,7 +25,7 @@ void buildWindow(ToolWindow *window, const WindowLayout &layout);
 
 QSize clientSize(const WindowLayout &layout);
 QRect toQRect(Rect rect);
-QFont fontOf(const FontSpec &spec);
+QFont fontOf(const FontStyle &row);
 QString fromUtf8(std::string_view text);
 
 } // namespace LayoutBuilder

@@ -19,12 +19,12 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
     // Imprimer is made by the study window itself; the table lists it for
     // the model and its place.
     const WindowLayout &layout = m_study->window().layout();
-    if (const ControlSpec *imprimerSpec = layout.control("Imprimer"))
-        placeImprimer(LayoutBuilder::toQRect(imprimerSpec->geometry));
-    std::vector<ControlSpec> others;
-    for (const ControlSpec &spec : layout.controls)
-        if (spec.name != "Imprimer")
-            others.push_back(spec);
+    if (const ControlRow *imprimerRow = layout.control("Imprimer"))
+        placeImprimer(LayoutBuilder::toQRect(imprimerRow->geometry));
+    std::vector<ControlRow> others;
+    for (const ControlRow &row : layout.controls)
+        if (row.name != "Imprimer")
+            others.push_back(row);
     LayoutBuilder::build(this, {layout.name, layout.caption, layout.width, layout.height, layout.style,
                                 layout.centring, layout.background, others});
     stackImprimerAsListed(layout);
@@ -34,9 +34,9 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
 
     // The window's timer where its table has one (the chopper's Timer1),
     // else one of the face's own that no tool lists.
-    for (const ControlSpec &spec : layout.controls)
-        if (spec.kind == ControlKind::Timer)
-            m_timer = findChild<QTimer *>(LayoutBuilder::fromUtf8(spec.name));
+    for (const ControlRow &row : layout.controls)
+        if (row.kind == ControlKind::Timer)
+            m_timer = findChild<QTimer *>(LayoutBuilder::fromUtf8(row.name));
     if (!m_timer)
         m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, [this] { m_study->tick(); });
@@ -57,14 +57,14 @@ void StudyFace::stackImprimerInPlace(const WindowLayout &layout)
     // Imprimer was made first; it goes under the next control of the window
     // that the table lists after it, or above them all when it is the last.
     bool listed = false;
-    for (const ControlSpec &spec : layout.controls) {
-        if (spec.name == "Imprimer") {
+    for (const ControlRow &row : layout.controls) {
+        if (row.name == "Imprimer") {
             listed = true;
             continue;
         }
-        if (!listed || !spec.parent.empty() || spec.kind == ControlKind::Timer)
+        if (!listed || !row.parent.empty() || row.kind == ControlKind::Timer)
             continue;
-        if (auto *next = findChild<QWidget *>(LayoutBuilder::fromUtf8(spec.name), Qt::FindDirectChildrenOnly))
+        if (auto *next = findChild<QWidget *>(LayoutBuilder::fromUtf8(row.name), Qt::FindDirectChildrenOnly))
             imprimer()->stackUnder(next);
         return;
     }
@@ -83,14 +83,14 @@ void StudyFace::stackImprimerAsListed(const WindowLayout &layout)
     // before the others, goes under the first control of the window listed
     // after it, or on top of them all when none is.
     bool listed = false;
-    for (const ControlSpec &spec : layout.controls) {
-        if (spec.name == "Imprimer") {
+    for (const ControlRow &row : layout.controls) {
+        if (row.name == "Imprimer") {
             listed = true;
             continue;
         }
-        if (!listed || !spec.parent.empty() || spec.kind == ControlKind::Timer)
+        if (!listed || !row.parent.empty() || row.kind == ControlKind::Timer)
             continue;
-        if (auto *next = findChild<QWidget *>(LayoutBuilder::fromUtf8(spec.name), Qt::FindDirectChildrenOnly)) {
+        if (auto *next = findChild<QWidget *>(LayoutBuilder::fromUtf8(row.name), Qt::FindDirectChildrenOnly)) {
             imprimer()->stackUnder(next);
             return;
         }

@@ -18,7 +18,7 @@
 
 namespace {
 
-const ControlSpec PageControls[] = {
+const ControlRow PageControls[] = {
     {.name = "Frame", .kind = ControlKind::Frame, .geometry = {0, 0, 100, 60}, .text = "Cadre"},
     {.name = "BPPlus", .kind = ControlKind::Button, .parent = "Frame", .geometry = {8, 24, 25, 25}, .text = "+"},
     {.name = "Spare", .kind = ControlKind::Button, .geometry = {0, 70, 40, 20}, .text = "Caché", .visible = false},

@@ -130,17 +130,17 @@ void ShellTest::splashIsOnScreenBeforeItsControlsAreBuilt()
     // Then every control of the table is there before the first paint, shown
     // or hidden as designed, and Timer1 runs.
     Debut *debut = app.debut();
-    for (const ControlSpec &spec : DebutLayout.controls) {
-        const QString name = QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size()));
-        if (spec.kind == ControlKind::Timer) {
+    for (const ControlRow &row : DebutLayout.controls) {
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        if (row.kind == ControlKind::Timer) {
             QVERIFY2(debut->findChild<QTimer *>(name), qPrintable(name));
             continue;
         }
         QWidget *control = debut->findChild<QWidget *>(name);
         QVERIFY2(control, qPrintable(name));
-        QCOMPARE(control->isVisibleTo(debut), spec.visible);
-        QCOMPARE(control->geometry(), QRect(spec.geometry.x, spec.geometry.y, spec.geometry.width,
-                                            spec.geometry.height));
+        QCOMPARE(control->isVisibleTo(debut), row.visible);
+        QCOMPARE(control->geometry(), QRect(row.geometry.x, row.geometry.y, row.geometry.width,
+                                            row.geometry.height));
     }
     QVERIFY(debut->timer1()->isActive());
     QCOMPARE(debut->texteDebut()->font().pixelSize(), 35); // 26.25 points

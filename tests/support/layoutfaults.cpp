@@ -7,29 +7,29 @@ namespace {
 bool holdsControls(ControlKind kind) { return kind == ControlKind::Frame || kind == ControlKind::DisplayFrame; }
 
 // A setting that only one kind of control reads, found on another kind.
-void checkSettingsOfItsKind(const ControlSpec &spec, const std::string &row, std::vector<std::string> &faults)
+void checkSettingsOfItsKind(const ControlRow &row, const std::string &where, std::vector<std::string> &faults)
 {
-    const ControlKind kind = spec.kind;
-    if (spec.interval && kind != ControlKind::Timer)
-        faults.push_back(row + ": an interval on a control that is not a timer");
-    if (kind == ControlKind::Timer && spec.interval <= 0)
-        faults.push_back(row + ": a timer without an interval");
-    if (spec.tabStop && kind != ControlKind::TextEdit)
-        faults.push_back(row + ": tab stops on a control that is not a text box");
-    if (spec.buttonFace && kind != ControlKind::Label)
-        faults.push_back(row + ": a button-face background on a control that is not a label");
-    if (spec.defaultButton && kind != ControlKind::Button)
-        faults.push_back(row + ": a default button that is not a button");
-    if (spec.maxLength && kind != ControlKind::LineEdit)
-        faults.push_back(row + ": a longest text on a control that is not an entry box");
-    if (spec.margin >= 0 && kind != ControlKind::DisplayBox)
-        faults.push_back(row + ": a margin on a control that is not a display box");
-    if (!spec.picture.empty() && kind != ControlKind::Picture && kind != ControlKind::Button)
-        faults.push_back(row + ": a picture on a control that shows none");
-    if (kind == ControlKind::Picture && spec.picture.empty())
-        faults.push_back(row + ": a picture control without a picture");
-    if (kind != ControlKind::Timer && (spec.geometry.width <= 0 || spec.geometry.height <= 0))
-        faults.push_back(row + ": no size");
+    const ControlKind kind = row.kind;
+    if (row.interval && kind != ControlKind::Timer)
+        faults.push_back(where + ": an interval on a control that is not a timer");
+    if (kind == ControlKind::Timer && row.interval <= 0)
+        faults.push_back(where + ": a timer without an interval");
+    if (row.tabStop && kind != ControlKind::TextEdit)
+        faults.push_back(where + ": tab stops on a control that is not a text box");
+    if (row.buttonFace && kind != ControlKind::Label)
+        faults.push_back(where + ": a button-face background on a control that is not a label");
+    if (row.defaultButton && kind != ControlKind::Button)
+        faults.push_back(where + ": a default button that is not a button");
+    if (row.maxLength && kind != ControlKind::LineEdit)
+        faults.push_back(where + ": a longest text on a control that is not an entry box");
+    if (row.margin >= 0 && kind != ControlKind::DisplayBox)
+        faults.push_back(where + ": a margin on a control that is not a display box");
+    if (!row.picture.empty() && kind != ControlKind::Picture && kind != ControlKind::Button)
+        faults.push_back(where + ": a picture on a control that shows none");
+    if (kind == ControlKind::Picture && row.picture.empty())
+        faults.push_back(where + ": a picture control without a picture");
+    if (kind != ControlKind::Timer && (row.geometry.width <= 0 || row.geometry.height <= 0))
+        faults.push_back(where + ": no size");
 }
 
 } // namespace
@@ -45,21 +45,21 @@ std::vector<std::string> layoutFaults(const WindowLayout &layout)
 
     std::set<std::string_view> seen;
     int defaultButtons = 0;
-    for (const ControlSpec &spec : layout.controls) {
-        const std::string row = window + "." + std::string(spec.name);
-        if (spec.name.empty())
+    for (const ControlRow &row : layout.controls) {
+        const std::string where = window + "." + std::string(row.name);
+        if (row.name.empty())
             faults.push_back(window + ": a control without a name");
-        else if (!seen.insert(spec.name).second)
-            faults.push_back(row + ": named twice");
-        if (!spec.parent.empty()) {
-            const ControlSpec *parent = layout.control(spec.parent);
-            if (!parent || !seen.contains(spec.parent) || parent == &spec)
-                faults.push_back(row + ": its parent " + std::string(spec.parent) + " does not come before it");
+        else if (!seen.insert(row.name).second)
+            faults.push_back(where + ": named twice");
+        if (!row.parent.empty()) {
+            const ControlRow *parent = layout.control(row.parent);
+            if (!parent || !seen.contains(row.parent) || parent == &row)
+                faults.push_back(where + ": its parent " + std::string(row.parent) + " does not come before it");
             else if (!holdsControls(parent->kind))
-                faults.push_back(row + ": its parent " + std::string(spec.parent) + " holds no controls");
+                faults.push_back(where + ": its parent " + std::string(row.parent) + " holds no controls");
         }
-        checkSettingsOfItsKind(spec, row, faults);
-        if (spec.defaultButton)
+        checkSettingsOfItsKind(row, where, faults);
+        if (row.defaultButton)
             ++defaultButtons;
     }
     if (defaultButtons > 0 && layout.style != WindowStyle::Dialog)

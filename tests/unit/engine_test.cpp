@@ -10,7 +10,7 @@
 
 namespace {
 
-const ControlSpec TestControls[] = {
+const ControlRow TestControls[] = {
     {.name = "Frame", .kind = ControlKind::Frame, .geometry = {0, 0, 100, 60}, .text = "Cadre"},
     {.name = "BPPlus", .kind = ControlKind::Button, .parent = "Frame", .geometry = {8, 24, 25, 25}, .text = "+"},
     {.name = "TextAngle", .kind = ControlKind::DisplayBox, .parent = "Frame", .geometry = {32, 24, 49, 25},

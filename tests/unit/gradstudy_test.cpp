@@ -129,9 +129,9 @@ void GradStudyTest::catalogueOpensBothStudiesInOrder()
 void GradStudyTest::tableListsParentsFirstAndNamesOnce()
 {
     std::set<std::string_view> seen;
-    for (const ControlSpec &spec : GradLayout.controls) {
-        QVERIFY2(seen.insert(spec.name).second, std::string(spec.name).c_str());
-        QVERIFY2(spec.parent.empty() || seen.count(spec.parent), std::string(spec.name).c_str());
+    for (const ControlRow &row : GradLayout.controls) {
+        QVERIFY2(seen.insert(row.name).second, std::string(row.name).c_str());
+        QVERIFY2(row.parent.empty() || seen.count(row.parent), std::string(row.name).c_str());
     }
     // Bottom first: the oscillogram frame under everything, Imprimer just
     // above it, under the schematics' frame.
@@ -142,8 +142,8 @@ void GradStudyTest::tableListsParentsFirstAndNamesOnce()
     GradStudy study;
     QCOMPARE(study.buttons().size(), std::size_t(6));
     for (const std::string &button : study.buttons()) {
-        const ControlSpec *spec = GradLayout.control(button);
-        QVERIFY2(spec && spec->kind == ControlKind::Button, button.c_str());
+        const ControlRow *row = GradLayout.control(button);
+        QVERIFY2(row && row->kind == ControlKind::Button, button.c_str());
     }
 }
 

@@ -42,20 +42,20 @@ void RectifierLayoutTest::tablesAreWellFormed()
     std::set<std::string_view> listed;
     std::string_view topmost;
     int pictures = 0;
-    for (const ControlSpec &spec : layout->controls) {
-        QVERIFY2(listed.insert(spec.name).second, spec.name.data());
-        if (spec.parent.empty()) {
-            topmost = spec.name;
+    for (const ControlRow &row : layout->controls) {
+        QVERIFY2(listed.insert(row.name).second, row.name.data());
+        if (row.parent.empty()) {
+            topmost = row.name;
         } else {
-            QVERIFY2(listed.count(spec.parent), spec.name.data());
-            const ControlKind parentKind = layout->control(spec.parent)->kind;
-            QVERIFY2(parentKind == ControlKind::Frame || parentKind == ControlKind::DisplayFrame, spec.name.data());
+            QVERIFY2(listed.count(row.parent), row.name.data());
+            const ControlKind parentKind = layout->control(row.parent)->kind;
+            QVERIFY2(parentKind == ControlKind::Frame || parentKind == ControlKind::DisplayFrame, row.name.data());
         }
-        if (spec.kind == ControlKind::Picture) {
+        if (row.kind == ControlKind::Picture) {
             ++pictures;
-            QCOMPARE(spec.parent, std::string_view("Frame1"));
-            QVERIFY2(!spec.visible, spec.name.data());
-            QVERIFY2(!spec.picture.empty(), spec.name.data());
+            QCOMPARE(row.parent, std::string_view("Frame1"));
+            QVERIFY2(!row.visible, row.name.data());
+            QVERIFY2(!row.picture.empty(), row.name.data());
         }
     }
     QCOMPARE(pictures, schematics);
@@ -67,8 +67,8 @@ void RectifierLayoutTest::tablesAreWellFormed()
                                                           : std::unique_ptr<Study>(std::make_unique<TriStudy>());
     QCOMPARE(&study->window().layout(), layout);
     for (const std::string &button : study->buttons()) {
-        const ControlSpec *spec = layout->control(button);
-        QVERIFY2(spec && spec->kind == ControlKind::Button, button.c_str());
+        const ControlRow *row = layout->control(button);
+        QVERIFY2(row && row->kind == ControlKind::Button, button.c_str());
     }
     QCOMPARE(int(study->buttons().size()), 6);
 }

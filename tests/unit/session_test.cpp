@@ -13,7 +13,7 @@
 
 namespace {
 
-const ControlSpec TestControls[] = {
+const ControlRow TestControls[] = {
     {.name = "Frame", .kind = ControlKind::Frame, .geometry = {0, 0, 100, 60}, .text = "Réglage : ",
      .toolTip = "Le réglage"},
     {.name = "BPPlus", .kind = ControlKind::Button, .parent = "Frame", .geometry = {8, 24, 25, 25}, .text = "+"},

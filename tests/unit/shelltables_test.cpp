@@ -104,38 +104,38 @@ private slots:
 
 void ShellTablesTest::faultyTablesAreCaught_data()
 {
-    QTest::addColumn<std::vector<ControlSpec>>("controls");
+    QTest::addColumn<std::vector<ControlRow>>("controls");
     QTest::addColumn<QString>("fault");
-    const ControlSpec frame{.name = "Frame1", .kind = ControlKind::Frame, .geometry = {0, 0, 100, 50}};
-    const ControlSpec button{.name = "OK", .kind = ControlKind::Button, .parent = "Frame1",
+    const ControlRow frame{.name = "Frame1", .kind = ControlKind::Frame, .geometry = {0, 0, 100, 50}};
+    const ControlRow button{.name = "OK", .kind = ControlKind::Button, .parent = "Frame1",
                              .geometry = {8, 8, 40, 20}, .text = "OK"};
     QTest::newRow("child before its frame") << std::vector{button, frame}
                                             << "Essai.OK: its parent Frame1 does not come before it";
     QTest::newRow("parent missing") << std::vector{button} << "Essai.OK: its parent Frame1 does not come before it";
-    ControlSpec inButton = button;
+    ControlRow inButton = button;
     inButton.name = "Inner";
     inButton.parent = "OK";
     QTest::newRow("inside a button") << std::vector{frame, button, inButton}
                                      << "Essai.Inner: its parent OK holds no controls";
     QTest::newRow("named twice") << std::vector{frame, button, button} << "Essai.OK: named twice";
-    ControlSpec timer{.name = "Timer1", .kind = ControlKind::Timer};
+    ControlRow timer{.name = "Timer1", .kind = ControlKind::Timer};
     QTest::newRow("timer without interval") << std::vector{timer} << "Essai.Timer1: a timer without an interval";
-    ControlSpec tabbed = button;
+    ControlRow tabbed = button;
     tabbed.tabStop = 48;
     QTest::newRow("tab stops on a button") << std::vector{frame, tabbed}
                                            << "Essai.OK: tab stops on a control that is not a text box";
-    ControlSpec defaultButton = button;
+    ControlRow defaultButton = button;
     defaultButton.defaultButton = true;
     QTest::newRow("default button outside a dialog") << std::vector{frame, defaultButton}
                                                      << "Essai: a default button outside a dialog";
-    ControlSpec picture{.name = "Picture1", .kind = ControlKind::Picture, .geometry = {0, 0, 10, 10}};
+    ControlRow picture{.name = "Picture1", .kind = ControlKind::Picture, .geometry = {0, 0, 10, 10}};
     QTest::newRow("picture without its key") << std::vector{picture}
                                              << "Essai.Picture1: a picture control without a picture";
 }
 
 void ShellTablesTest::faultyTablesAreCaught()
 {
-    QFETCH(std::vector<ControlSpec>, controls);
+    QFETCH(std::vector<ControlRow>, controls);
     QFETCH(QString, fault);
     const WindowLayout layout{.name = "Essai", .width = 200, .height = 100, .controls = controls};
     QCOMPARE(joined(layoutFaults(layout)), fault);
@@ -177,9 +177,9 @@ void ShellTablesTest::controlsTheWindowsUseAreThere()
     QFETCH(const WindowLayout *, layout);
     QFETCH(QString, control);
     QFETCH(int, kind);
-    const ControlSpec *spec = layout->control(control.toStdString());
-    QVERIFY2(spec, qPrintable(control));
-    QCOMPARE(int(spec->kind), kind);
+    const ControlRow *row = layout->control(control.toStdString());
+    QVERIFY2(row, qPrintable(control));
+    QCOMPARE(int(row->kind), kind);
 }
 
 void ShellTablesTest::valueDialogTabsFromEntryToOkToAnnuler()
@@ -187,9 +187,9 @@ void ShellTablesTest::valueDialogTabsFromEntryToOkToAnnuler()
     // The builder makes the controls in table order, which is the tab order;
     // the frame and its prompt take no focus.
     std::vector<std::string_view> focusable;
-    for (const ControlSpec &spec : ValeurLayout.controls)
-        if (spec.kind == ControlKind::LineEdit || spec.kind == ControlKind::Button)
-            focusable.push_back(spec.name);
+    for (const ControlRow &row : ValeurLayout.controls)
+        if (row.kind == ControlKind::LineEdit || row.kind == ControlKind::Button)
+            focusable.push_back(row.name);
     QCOMPARE(focusable, (std::vector<std::string_view>{"TexteValeur", "OK", "Annuler"}));
     QVERIFY(ValeurLayout.control("OK")->defaultButton);
     QVERIFY(!ValeurLayout.control("Annuler")->defaultButton);

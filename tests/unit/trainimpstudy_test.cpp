@@ -99,17 +99,17 @@ void TrainImpStudyTest::catalogueOpensBothStudiesInOrder()
 void TrainImpStudyTest::tableHasTheDesignState()
 {
     std::set<std::string_view> seen;
-    for (const ControlSpec &spec : TrainImpLayout.controls) {
-        QVERIFY2(seen.insert(spec.name).second, std::string(spec.name).c_str());
-        QVERIFY2(spec.parent.empty() || seen.count(spec.parent), std::string(spec.name).c_str());
+    for (const ControlRow &row : TrainImpLayout.controls) {
+        QVERIFY2(seen.insert(row.name).second, std::string(row.name).c_str());
+        QVERIFY2(row.parent.empty() || seen.count(row.parent), std::string(row.name).c_str());
     }
     QCOMPARE(TrainImpLayout.controls[0].name, std::string_view("Label1"));
     QCOMPARE(TrainImpLayout.controls[1].name, std::string_view("Imprimer"));
     TrainImpStudy study;
     QCOMPARE(study.buttons().size(), std::size_t(3));
     for (const std::string &button : study.buttons()) {
-        const ControlSpec *spec = TrainImpLayout.control(button);
-        QVERIFY2(spec && spec->kind == ControlKind::Button, button.c_str());
+        const ControlRow *row = TrainImpLayout.control(button);
+        QVERIFY2(row && row->kind == ControlKind::Button, button.c_str());
     }
     QCOMPARE(study.window().caption(), std::string("Kestrava"));
     QCOMPARE(angleText(study), std::string("| | | | | | |\r\n"));
