@@ -150,11 +150,32 @@ std::vector<bool> redrawnLater(const std::vector<DrawOp> &ops)
 
 } // namespace
 
+QSize DrawingSurface::logicalSize() const
+{
+    if (!m_owner)
+        return {};
+    const QSize shown = m_owner->size();
+    return QSize(static_cast<int>(std::lround(shown.width() / m_zoom)),
+                 static_cast<int>(std::lround(shown.height() / m_zoom)));
+}
+
 void DrawingSurface::paint(QPainter &painter, QColor background) const
+{
+    if (m_zoom == 1.0) {
+        paintUnzoomed(painter, background);
+        return;
+    }
+    painter.save();
+    painter.scale(m_zoom, m_zoom);
+    paintUnzoomed(painter, background);
+    painter.restore();
+}
+
+void DrawingSurface::paintUnzoomed(QPainter &painter, QColor background) const
 {
     m_repaintRequested = false;
     if (m_smoothLines) {
-        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(m_owner->size()) : QSizeF()), background);
+        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(logicalSize()) : QSizeF()), background);
         paintSmooth(painter);
         return;
     }
@@ -164,13 +185,13 @@ void DrawingSurface::paint(QPainter &painter, QColor background) const
     const bool plainScale = transform.type() <= QTransform::TxScale && transform.m22() == scale && scale >= 1
                             && scale <= 8 && scale == std::round(scale);
     if (!pixelPainter || !plainScale || !m_owner) {
-        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(m_owner->size()) : QSizeF()), background);
+        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(logicalSize()) : QSizeF()), background);
         paintVector(painter);
         return;
     }
 
     const int s = static_cast<int>(scale);
-    const QSize size = m_owner->size() * s;
+    const QSize size = logicalSize() * s;
     if (m_cache.size() != size || m_cacheRevision != revision() || m_cacheBackground != background.rgb()) {
         if (m_cache.size() != size)
             m_cache = QImage(size, QImage::Format_RGB32);
