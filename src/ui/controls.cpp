@@ -42,6 +42,15 @@ void DisplayBox::setColours(QColor text, QColor background)
     setPalette(p);
 }
 
+QSize ZoomedScrollBar::sizeHint() const
+{
+    const QSize natural = QScrollBar::sizeHint();
+    const double factor = Zoomed::factorOf(this);
+    if (orientation() == Qt::Vertical)
+        return QSize(Zoomed::scaled(natural.width(), factor), natural.height());
+    return QSize(natural.width(), Zoomed::scaled(natural.height(), factor));
+}
+
 QString screenText(const QString &text)
 {
     QString out = text;

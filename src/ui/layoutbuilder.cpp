@@ -123,6 +123,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, WindowStyle style)
     }
     case ControlKind::TextEdit: {
         auto *edit = new QPlainTextEdit(parent);
+        edit->setVerticalScrollBar(new ZoomedScrollBar(Qt::Vertical, edit));
         edit->setObjectName(name);
         Zoomed::setGeometry(edit, geometry);
         // Read-only, but the user can scroll, select and copy.

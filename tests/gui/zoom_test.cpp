@@ -11,6 +11,8 @@
 #include "shell/menulayout.h"
 #include "shell/messagelayout.h"
 #include "shell/valeurlayout.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/layoutbuilder.h"
 #include "ui/message.h"
 #include "ui/printing.h"
@@ -25,7 +27,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,6 +60,8 @@ void checkTable(QWidget *container, const WindowLayout &layout, double factor)
             QVERIFY(tablePixels > 0);
             QCOMPARE(control->font().pixelSize(), qRound(tablePixels * factor));
         }
+        if (row.kind == ControlKind::DisplayBox) // the text's distance from the box's edges
+            QCOMPARE(qobject_cast<QLabel *>(control)->margin(), qRound((row.margin >= 0 ? row.margin : 2) * factor));
         if (row.boxed) // the oscillograms' box: its border too
             QCOMPARE(qobject_cast<QFrame *>(control)->lineWidth(), qRound(factor));
         if (row.iconSize) {
@@ -141,6 +147,8 @@ private slots:
     void drawingAtTheZoomsResolution();
     void studyDrawingLinesAreBlocksOfTheWindowsPixels();
     void boldTypeKeepsTheZoom();
+    void creditsTypeAtTheZoom();
+    void informationScrollBarFollows();
     void backAtHundredEveryWindowIsAsBuilt();
     void printingKeepsTheNaturalSize();
     void windowsStayOnScreen_data();
@@ -465,6 +473,45 @@ void ZoomTest::boldTypeKeepsTheZoom()
     QVERIFY(box->font().bold());
     Zoom::instance().reset();
     QCOMPARE(box->font().pixelSize(), natural);
+}
+
+void ZoomTest::creditsTypeAtTheZoom()
+{
+    // "A propos...": the credits' small type, given while zoomed.
+    StudyFixture fixture;
+    Zoom::instance().setPercent(250);
+    fixture.app().debut()->showCredits();
+    const QFont credits = fixture.app().debut()->texteDebut()->font();
+    QCOMPARE(credits.pixelSize(), qRound(Fonts::serif(8).pixelSize() * 2.5));
+    QCOMPARE(credits.families(), Fonts::serif(8).families());
+    Zoom::instance().reset();
+    QCOMPARE(fixture.app().debut()->texteDebut()->font().pixelSize(), Fonts::serif(8).pixelSize());
+}
+
+void ZoomTest::informationScrollBarFollows()
+{
+    // The information text's scroll bar grows with the window, and the text
+    // makes room for it.
+    StudyFixture fixture;
+    Message *message = fixture.app().message();
+    message->showTopic(InformationTopic::Rectifiers);
+    settle();
+    QScrollBar *bar = message->texte()->verticalScrollBar();
+    const int natural = bar->width();
+    QVERIFY(natural > 0);
+    const int naturalViewport = message->texte()->viewport()->width();
+    Zoom::instance().setPercent(300);
+    settle();
+    QCOMPARE(bar->width(), 3 * natural);
+    // The text ends where the bar begins.
+    QPlainTextEdit *texte = message->texte();
+    QCOMPARE(texte->viewport()->mapTo(texte, QPoint(texte->viewport()->width(), 0)).x(),
+             bar->mapTo(texte, QPoint(0, 0)).x());
+    QVERIFY(texte->viewport()->width() > 2 * naturalViewport);
+    Zoom::instance().reset();
+    settle();
+    QCOMPARE(bar->width(), natural);
+    QCOMPARE(message->texte()->viewport()->width(), naturalViewport);
 }
 
 void ZoomTest::backAtHundredEveryWindowIsAsBuilt()
