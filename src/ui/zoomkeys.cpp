@@ -49,8 +49,17 @@ void addShortcut(QWidget *window, const char *name, const QList<QKeySequence> &k
 void followWithToolTips()
 {
     static const bool following = [] {
-        const QFont natural = QToolTip::font();
-        const auto show = [natural] { QToolTip::setFont(Zoomed::scaled(natural, Zoom::instance().factor())); };
+        // Only the natural size is kept: no font outlives the application.
+        const int naturalPixels = QToolTip::font().pixelSize();
+        const double naturalPoints = QToolTip::font().pointSizeF();
+        const auto show = [naturalPixels, naturalPoints] {
+            QFont natural = QToolTip::font();
+            if (naturalPixels > 0)
+                natural.setPixelSize(naturalPixels);
+            else
+                natural.setPointSizeF(naturalPoints);
+            QToolTip::setFont(Zoomed::scaled(natural, Zoom::instance().factor()));
+        };
         show();
         QObject::connect(&Zoom::instance(), &Zoom::changed, show);
         return true;
