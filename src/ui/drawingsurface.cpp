@@ -184,6 +184,12 @@ void DrawingSurface::paintUnzoomed(QPainter &painter, QColor background) const
     const bool pixelPainter = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     const bool plainScale = transform.type() <= QTransform::TxScale && transform.m22() == scale && scale >= 1
                             && scale <= 8 && scale == std::round(scale);
+    const bool uniformScale = transform.type() <= QTransform::TxScale && transform.m22() == scale && scale >= 1;
+    if (pixelPainter && uniformScale && !plainScale && m_owner && m_zoom != 1.0
+        && painter.device()->devicePixelRatio() == 1) {
+        paintLinesOnce(painter, background, scale);
+        return;
+    }
     if (!pixelPainter || !plainScale || !m_owner) {
         painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(logicalSize()) : QSizeF()), background);
         paintVector(painter);
@@ -192,15 +198,39 @@ void DrawingSurface::paintUnzoomed(QPainter &painter, QColor background) const
 
     const int s = static_cast<int>(scale);
     const QSize size = logicalSize() * s;
-    if (m_cache.size() != size || m_cacheRevision != revision() || m_cacheBackground != background.rgb()) {
+    if (m_cache.size() != size || m_cacheRevision != revision() || m_cacheBackground != background.rgb()
+        || m_cacheScale != s) {
         if (m_cache.size() != size)
             m_cache = QImage(size, QImage::Format_RGB32);
         rasterise(m_cache, s, background);
         m_cache.setDevicePixelRatio(s);
         m_cacheRevision = revision();
         m_cacheBackground = background.rgb();
+        m_cacheScale = s;
     }
     painter.drawImage(QPointF(0, 0), m_cache);
+}
+
+void DrawingSurface::paintLinesOnce(QPainter &painter, QColor background, qreal scale) const
+{
+    // The zoomed window's pixels, on a screen of pixel ratio 1.
+    const QSize size = m_owner->size();
+    if (m_cache.size() != size || m_cacheRevision != revision() || m_cacheBackground != background.rgb()
+        || m_cacheScale != scale) {
+        m_cache = QImage(size, QImage::Format_RGB32);
+        m_cache.fill(background);
+        QPainter picture(&m_cache);
+        picture.scale(scale, scale);
+        paintVector(picture);
+        picture.end();
+        m_cacheRevision = revision();
+        m_cacheBackground = background.rgb();
+        m_cacheScale = scale;
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(QPointF(0, 0), m_cache);
+    painter.restore();
 }
 
 void DrawingSurface::rasterise(QImage &image, int scale, QColor background) const

@@ -66,6 +66,10 @@ private:
     void paintOperations(QPainter &painter, const std::function<QPen(Rgb)> &pen, QPointF offset,
                          bool squarePixels) const;
     void rasterise(QImage &image, int scale, QColor background) const;
+    // At a zoom between the whole steps (125 %, 150 %...) on a screen of
+    // pixel ratio 1: the lines drawn as lines at the zoom, as a printer gets
+    // them, once per change of the drawing into the cached picture.
+    void paintLinesOnce(QPainter &painter, QColor background, qreal scale) const;
 
     QWidget *m_owner;
     QFont m_font;
@@ -78,6 +82,7 @@ private:
     mutable QImage m_cache;
     mutable unsigned long long m_cacheRevision = ~0ull;
     mutable QRgb m_cacheBackground = 0;
+    mutable qreal m_cacheScale = 0;
 };
 
 QColor toQColor(Rgb colour);

@@ -145,6 +145,8 @@ private slots:
     void keysWorkInTheValueDialog();
     void drawingAtTheZoomsResolution_data();
     void drawingAtTheZoomsResolution();
+    void drawingBetweenWholeSteps_data();
+    void drawingBetweenWholeSteps();
     void studyDrawingLinesAreBlocksOfTheWindowsPixels();
     void boldTypeKeepsTheZoom();
     void creditsTypeAtTheZoom();
@@ -406,6 +408,55 @@ void ZoomTest::drawingAtTheZoomsResolution()
     // And back.
     Zoom::instance().reset();
     QCOMPARE(grabbed(window), natural);
+}
+
+void ZoomTest::drawingBetweenWholeSteps_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("width"); // of a line one pixel wide, in screen pixels
+    QTest::newRow("125 %") << 125 << 1;
+    QTest::newRow("150 %") << 150 << 2;
+    QTest::newRow("175 %") << 175 << 2;
+    QTest::newRow("250 %") << 250 << 3;
+}
+
+void ZoomTest::drawingBetweenWholeSteps()
+{
+    // Between the whole steps the lines are drawn as lines at the zoom: as
+    // wide as the zoom rounded, still sharp (no colour but the lines' and the
+    // background's), where the zoom puts them; and a new drawing shows.
+    QFETCH(int, percent);
+    QFETCH(int, width);
+    const double factor = percent / 100.0;
+    ToolWindow window("Essai", QSize(100, 60), WindowStyle::Tool, Centring::Middle);
+    Zoom::instance().setPercent(percent);
+    drawLines(window);
+    const QImage zoomed = grabbed(window);
+    QCOMPARE(zoomed.size(), QSize(qRound(100 * factor), qRound(60 * factor)));
+    const auto rowsOf = [](const QImage &image, int x, QRgb colour) {
+        QList<int> rows;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) == colour)
+                rows << y;
+        return rows;
+    };
+    const QList<int> level = rowsOf(zoomed, qRound(60 * factor), qRgb(255, 0, 0));
+    QCOMPARE(level.size(), width);
+    QCOMPARE(level.last() - level.first(), width - 1);
+    QVERIFY(std::abs(level.first() - 20 * factor) <= 1.0);
+    std::set<QRgb> colours;
+    for (int y = 0; y < zoomed.height(); ++y)
+        for (int x = 0; x < zoomed.width(); ++x)
+            colours.insert(zoomed.pixel(x, y));
+    QCOMPARE(colours, (std::set<QRgb>{qRgb(192, 192, 192), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0)}));
+
+    // The next drawing replaces the picture.
+    window.surface().clear();
+    window.surface().line(10, 40, 80, 40, Rgb{255, 0, 0});
+    const QImage next = grabbed(window);
+    QCOMPARE(rowsOf(next, qRound(60 * factor), qRgb(255, 0, 0)).size(), width);
+    QVERIFY(std::abs(rowsOf(next, qRound(60 * factor), qRgb(255, 0, 0)).first() - 40 * factor) <= 1.0);
+    QCOMPARE(next.pixel(qRound(30 * factor), qRound(30 * factor)), qRgb(192, 192, 192));
 }
 
 void ZoomTest::studyDrawingLinesAreBlocksOfTheWindowsPixels()
