@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QAction;
 class QTimer;
 
 class StudyFace : public StudyWindow, public Face {
@@ -31,6 +32,10 @@ public:
     // The control of that name in this window.
     template <typename Widget = QWidget>
     Widget *control(const char *name) const { return findChild<Widget *>(QString::fromUtf8(name)); }
+
+    // The window's take-away actions (copy and save its figure), in the order
+    // its menus list them.
+    const QList<QAction *> &takeAwayActions() const { return m_takeAway; }
 
     // The study's timer: the Timer row of its table ("Timer1"), or an unnamed one.
     QTimer *timer() const { return m_timer; }
@@ -59,4 +64,5 @@ private:
     std::unique_ptr<Study> m_study;
     QTimer *m_timer = nullptr;
     bool m_answering = false;
+    QList<QAction *> m_takeAway;
 };

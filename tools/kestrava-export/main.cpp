@@ -5,12 +5,12 @@
 #include "exportoptions.h"
 #include "handout.h"
 #include "outputfiles.h"
-#include "printedpage.h"
 #include "studydriver.h"
 #include "windowdescription.h"
-#include "windowpictures.h"
 
 #include "engine/drawingops.h"
+#include "ui/printedpage.h"
+#include "ui/windowpictures.h"
 #include "ui/toolwindow.h"
 
 #include <QApplication>
@@ -46,6 +46,17 @@ QByteArray picture(const Output &output, QWidget *window, double scale, bool who
     return {};
 }
 
+// The page that printing the window gives, or the tool's error when the window
+// cannot print at this moment.
+void printedPage(QWidget *window, const std::function<void(QWidget *)> &capture)
+{
+    try {
+        capturePrintedPage(window, capture);
+    } catch (const CannotPrint &reason) {
+        throw ExportError{ExportError::Runtime, reason.message + "; --whole-window gives the whole window"};
+    }
+}
+
 QByteArray description(const Output &output, QWidget *window)
 {
     if (output.format == Output::State)
@@ -73,7 +84,7 @@ QList<QByteArray> renderOutputs(const ExportOptions &options, QWidget *window,
         if (options.wholeWindow)
             renderFigures(window);
         else
-            capturePrintedPage(window, renderFigures);
+            printedPage(window, renderFigures);
     }
     for (qsizetype i = 0; i < options.outputs.size(); ++i) {
         const Output &output = options.outputs.at(i);
@@ -102,7 +113,7 @@ HandoutFigure handoutFigure(QWidget *window, const QString &caption, bool wholeP
     figure.size = area.size();
     figure.caption = caption.isEmpty() ? settingCaption(state) : caption;
     try {
-        capturePrintedPage(window, [&](QWidget *page) { figure.svg = areaSvg(page, area); });
+        printedPage(window, [&](QWidget *page) { figure.svg = areaSvg(page, area); });
     } catch (const ExportError &) {
         // A window that cannot print at this moment (Imprimer hidden during
         // the braking) still shows its oscillograms, where no button stands.
