@@ -20,7 +20,7 @@ struct Step {
 };
 
 struct Output {
-    enum Format { Png, Svg, Pdf, Ops, State };
+    enum Format { Png, Svg, Pdf, Ops, State, MeasuresJson, MeasuresCsv, Samples };
     Format format = Png;
     QString path;
 };

@@ -3,6 +3,7 @@
 
 #include "exporterror.h"
 #include "exportoptions.h"
+#include "measuresoutput.h"
 #include "outputfiles.h"
 #include "printedpage.h"
 #include "studydriver.h"
@@ -39,6 +40,9 @@ QByteArray picture(const Output &output, QWidget *window, double scale, bool who
         return pdfPicture(window);
     case Output::Ops:
     case Output::State:
+    case Output::MeasuresJson:
+    case Output::MeasuresCsv:
+    case Output::Samples:
         break;
     }
     return {};
@@ -48,6 +52,9 @@ QByteArray description(const Output &output, QWidget *window)
 {
     if (output.format == Output::State)
         return windowState(window);
+    if (output.format == Output::MeasuresJson || output.format == Output::MeasuresCsv ||
+        output.format == Output::Samples)
+        return measuresOutput(output, window);
     if (auto *toolWindow = qobject_cast<ToolWindow *>(window))
         return QByteArray::fromStdString(drawingOperations(toolWindow->surface()));
     throw ExportError{ExportError::Runtime,
