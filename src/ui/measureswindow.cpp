@@ -162,7 +162,10 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
                                           " QHeaderView::section:vertical { font-weight: bold; padding: 0 10px; }")
                                .arg(ReadingPoints));
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->setMinimumHeight(220);
+    // As tall as its lines, no taller: the chart takes the rest.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    m_table->setMinimumHeight(160);
 
     m_chooser = new QComboBox;
     m_chooser->setObjectName("ChoixCourbe");
@@ -190,9 +193,9 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
     layout->addWidget(m_title);
     layout->addLayout(top);
     layout->addWidget(m_noModel);
-    layout->addWidget(m_table, 5);
+    layout->addWidget(m_table);
     layout->addLayout(chooserRow);
-    layout->addWidget(m_bars, 4);
+    layout->addWidget(m_bars, 1);
     resize(1180, 960);
 
     connect(&study, &StudyFace::studyChanged, this, [this] {

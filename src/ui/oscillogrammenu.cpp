@@ -60,6 +60,9 @@ QRect OscillogramMenu::area() const
 void OscillogramMenu::popup(std::optional<QPoint> globalPosition)
 {
     m_menu->popup(globalPosition ? *globalPosition : m_window->mapToGlobal(area().center()));
+    // From the keyboard, Enter chooses the first entry at once.
+    if (!globalPosition && !m_menu->actions().isEmpty())
+        m_menu->setActiveAction(m_menu->actions().first());
 }
 
 bool OscillogramMenu::eventFilter(QObject *watched, QEvent *event)

@@ -79,7 +79,11 @@ void OscillogramMenuTest::shiftF10OpensItAtTheOscillograms()
     // At the centre of the oscillograms, where the keyboard has no pointer.
     const QRect area = OscillogramMenu::of(&hach).area();
     QCOMPARE(menu->pos(), hach.mapToGlobal(area.center()));
-    menu->close();
+    // Its first entry is active: Enter opens the measurements.
+    QCOMPARE(menu->activeAction(), menu->actions().first());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(MeasuresWindow::of(hach).isVisible());
+    QVERIFY(!menu->isVisible());
 }
 
 QTEST_MAIN(OscillogramMenuTest)
