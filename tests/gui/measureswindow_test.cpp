@@ -127,6 +127,12 @@ void MeasuresWindowTest::rightClickOnTheOscillogramsOpensIt()
     QCOMPARE(measures.table()->rowCount(), 5);
     // The study window's own captions are untouched.
     QCOMPARE(mono.caption(), QStringLiteral("Redresseur Commandé Monophasé Double Alternance (Pont Tout Thyristors)"));
+
+    // Escape closes it, and the study window stays.
+    makeActive(measures);
+    QTest::keyClick(measures.table(), Qt::Key_Escape);
+    QTRY_VERIFY(!measures.isVisible());
+    QVERIFY(mono.isVisible());
 }
 
 void MeasuresWindowTest::menuKeyAndShortcutOpenIt()
