@@ -230,6 +230,10 @@ QWidget *MeasuresWindow::makeReferences()
     m_voltsCaption = new QLabel;
     m_amperesCaption = new QLabel;
     m_ohmsCaption = new QLabel(QStringLiteral("Résistance de charge R :"));
+    // Each caption labels its box for screen readers.
+    m_voltsCaption->setBuddy(m_volts);
+    m_amperesCaption->setBuddy(m_amperes);
+    m_ohmsCaption->setBuddy(m_ohms);
     form->addRow(m_voltsCaption, m_volts);
     form->addRow(m_amperesCaption, m_amperes);
     form->addRow(m_ohmsCaption, m_ohms);

@@ -85,6 +85,8 @@ private slots:
     void menuKeyAndShortcutOpenIt();
     void tableFollowsEveryPress();
     void referenceValueScalesTheVolts();
+    void referenceValuesTheStudyNeeds_data();
+    void referenceValuesTheStudyNeeds();
     void brakingTickUpdatesIt();
     void studyWindowsKeepSeparateWindows();
     void chosenTraceIsCharted();
@@ -208,6 +210,49 @@ void MeasuresWindowTest::referenceValueScalesTheVolts()
     QVERIFY(near(i, iPerUnit * controller.values().volts / controller.values().ohms));
     controller.ohmsBox()->setValue(controller.ohmsBox()->value() * 2);
     QVERIFY(near(cell(controller, "i", MeasuresWindow::Rms, MeasuresWindow::PhysicalRole), i / 2));
+}
+
+void MeasuresWindowTest::referenceValuesTheStudyNeeds_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("volts");   // the caption of the voltage asked for, empty: none
+    QTest::addColumn<QString>("amperes"); // the same for the current
+    QTest::addColumn<bool>("ohms");
+    QTest::newRow("rectifier") << "TriSimpleCommande" << "Tension efficace du réseau V :"
+                               << "Courant moyen de charge Id :" << false;
+    QTest::newRow("AC controller") << "Triphase" << "Tension efficace du réseau V :" << "" << true;
+    QTest::newRow("burst firing") << "TrainOnde" << "Tension efficace du réseau V :" << "" << true;
+    QTest::newRow("series chopper") << "Serie" << "Tension continue E :" << "Courant moyen du moteur Im :" << false;
+    QTest::newRow("parallel chopper") << "Parallele" << "Tension continue E :" << "Courant moyen du moteur Im :"
+                                      << false;
+    QTest::newRow("reversible chopper") << "Reversible" << "Tension continue E :" << "Courant du moteur I0 :" << false;
+    QTest::newRow("voltage inverter") << "Tension" << "Tension continue E :" << "" << false;
+    QTest::newRow("current inverter") << "Courant" << "" << "Courant de ligne I :" << false;
+}
+
+void MeasuresWindowTest::referenceValuesTheStudyNeeds()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, volts);
+    QFETCH(QString, amperes);
+    QFETCH(bool, ohms);
+    auto &face = m_fixture->open<StudyFace>(item);
+    MeasuresWindow &window = MeasuresWindow::of(face);
+    window.open();
+    const auto captionOf = [&](QWidget *box) {
+        for (QLabel *label : window.findChildren<QLabel *>())
+            if (label->buddy() == box)
+                return label->isVisible() ? label->text() : QString();
+        return QString();
+    };
+    QCOMPARE(window.voltsBox()->isVisible(), !volts.isEmpty());
+    QCOMPARE(captionOf(window.voltsBox()), volts);
+    QCOMPARE(window.amperesBox()->isVisible(), !amperes.isEmpty());
+    QCOMPARE(captionOf(window.amperesBox()), amperes);
+    QCOMPARE(window.ohmsBox()->isVisible(), ohms);
+    // Every value the study has is in volts or amperes.
+    for (int row = 0; row < window.table()->rowCount(); ++row)
+        QVERIFY(std::isfinite(window.table()->item(row, MeasuresWindow::Rms)->data(MeasuresWindow::PhysicalRole).toDouble()));
 }
 
 void MeasuresWindowTest::brakingTickUpdatesIt()
