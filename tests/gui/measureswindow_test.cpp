@@ -304,6 +304,13 @@ void MeasuresWindowTest::chosenTraceIsCharted()
     window.traceChooser()->setCurrentText("i");
     QVERIFY(surfaceHasText(window.bars(), "Harmoniques de i "));
     QCOMPARE(window.table()->currentRow(), rowOf(window.table(), "i"));
+    // A screen reader reads the bars in words: the diode bridge's smooth line
+    // current has the odd harmonics 1/n, the third at 33.3 %, the fifth at 20 %.
+    const QString words = window.bars()->accessibleDescription();
+    const QChar point = QLocale().decimalPoint().at(0);
+    QVERIFY2(words.contains(QStringLiteral("rang 3 : 33") + point + "3 %"), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("rang 5 : 20") + point + "0 %"), qPrintable(words));
+    QVERIFY2(!words.contains("rang 2 :"), qPrintable(words));
     QVERIFY(surfaceHasText(window.bars(), "48" + QLocale().decimalPoint() + "3 %"));
     // Choosing a row of the table charts its trace too.
     window.table()->setCurrentCell(rowOf(window.table(), "V"), MeasuresWindow::Rms);
