@@ -94,7 +94,25 @@ const struct {
 } outputOptions[] = {
     {"--png", Output::Png}, {"--svg", Output::Svg}, {"--pdf", Output::Pdf},
     {"--ops", Output::Ops}, {"--state", Output::State}, {"--handout", Output::Handout},
+    {"--measures", Output::MeasuresJson}, {"--samples", Output::Samples},
 };
+
+// The measurements are JSON or CSV by the file's extension; the samples CSV
+// only. Anything else is a usage error rather than a guess.
+Output::Format formatByExtension(const QString &option, Output::Format format, const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (format == Output::MeasuresJson) {
+        if (suffix == "json")
+            return Output::MeasuresJson;
+        if (suffix == "csv")
+            return Output::MeasuresCsv;
+        usageError(QString("%1 writes a .json or a .csv file, not %2").arg(option, quoted(path)));
+    }
+    if (format == Output::Samples && suffix != "csv")
+        usageError(QString("%1 writes a .csv file, not %2").arg(option, quoted(path)));
+    return format;
+}
 
 } // namespace
 
@@ -195,7 +213,7 @@ ExportOptions parseArguments(const QStringList &arguments)
                 if (outputPaths.contains(absolute))
                     usageError(QString("%1 is given for two outputs").arg(quoted(path)));
                 outputPaths.append(absolute);
-                options.outputs.append({output.format, path});
+                options.outputs.append({formatByExtension(option, output.format, path), path});
                 known = true;
             }
             if (!known)
@@ -225,7 +243,7 @@ ExportOptions parseArguments(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(R"(Usage: kestrava-export --menu ITEM [STEP]... [OUTPUT]...
+    return QStringLiteral(R"help(Usage: kestrava-export --menu ITEM [STEP]... [OUTPUT]...
   or:  kestrava-export --list
 
 Drives the windows of Kestrava without a display and writes what a window
@@ -298,6 +316,27 @@ Outputs, any combination, describing the window of the last --menu or
                      Pi and Saisie are the program's), and for every named
                      control of the window its kind, visibility, state and
                      text.
+  --measures FILE    The measurements of the study the window shows, at its
+                     setting, from the continuous model of its traces: JSON
+                     for a .json file, CSV for a .csv file. For each trace
+                     its name, unit, period in ms at a 50 Hz supply (null or
+                     empty where the window states no frequency), mean, RMS,
+                     peak-to-peak ripple, fundamental (peak) and its phase in
+                     degrees, THD as a fraction and harmonics 1 to 50 (peak);
+                     and for the rectifiers and AC controllers the supply
+                     side: line-current THD, displacement, distortion and
+                     power factors. Values are per-unit of the reference the
+                     file states (the supply's RMS phase voltage, E, the mean
+                     load current, V/R). A window without a model (an
+                     information text) is an error.
+  --samples FILE     The model's traces sampled over one period as CSV (a
+                     .csv file): 3601 evenly spaced times from 0 to the
+                     longest of the traces' periods, both ends included (the
+                     shorter periods repeat within it); the time in ms in the
+                     first column ("t (ms)"; "t (periods)" for the choppers,
+                     whose window states no frequency), then one column a
+                     trace headed with its name and unit ("Uc (V)"),
+                     per-unit.
 
   --handout FILE     One A4 page (PDF, vector) of the figures kept by
                      --figure and --sweep, as small multiples in a grid, in
@@ -342,6 +381,12 @@ Freinage, as the whole window with its buttons:
   kestrava-export --menu Parallele --press Freinage --ticks 40 \
       --whole-window --png braking.png
 
+The measurements of the single-phase thyristor bridge at 60 degrees, and its
+traces over one period, for a spreadsheet:
+
+  kestrava-export --menu MonoToutThyristors --press BPMoins:3 \
+      --measures bridge-x60.csv --samples bridge-x60-traces.csv
+
 A handout: the single-phase thyristor bridge at x = 0, 30, ... 150 degrees
 (90 at set-up: nine steps of 10 down, then a figure every three steps up):
 
@@ -351,7 +396,7 @@ A handout: the single-phase thyristor bridge at x = 0, 30, ... 150 degrees
 The menu items, their windows and the titles of their studies:
 
   kestrava-export --list
-)");
+)help");
 }
 
 QString versionText()

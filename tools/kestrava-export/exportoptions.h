@@ -21,7 +21,7 @@ struct Step {
 };
 
 struct Output {
-    enum Format { Png, Svg, Pdf, Ops, State, Handout };
+    enum Format { Png, Svg, Pdf, Ops, State, Handout, MeasuresJson, MeasuresCsv, Samples };
     Format format = Png;
     QString path;
 };

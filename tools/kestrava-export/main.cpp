@@ -3,6 +3,7 @@
 
 #include "exporterror.h"
 #include "exportoptions.h"
+#include "measuresoutput.h"
 #include "handout.h"
 #include "outputfiles.h"
 #include "studydriver.h"
@@ -40,6 +41,9 @@ QByteArray picture(const Output &output, QWidget *window, double scale, bool who
         return pdfPicture(window);
     case Output::Ops:
     case Output::State:
+    case Output::MeasuresJson:
+    case Output::MeasuresCsv:
+    case Output::Samples:
     case Output::Handout:
         break;
     }
@@ -61,6 +65,9 @@ QByteArray description(const Output &output, QWidget *window)
 {
     if (output.format == Output::State)
         return windowState(window);
+    if (output.format == Output::MeasuresJson || output.format == Output::MeasuresCsv ||
+        output.format == Output::Samples)
+        return measuresOutput(output, window);
     if (auto *toolWindow = qobject_cast<ToolWindow *>(window))
         return QByteArray::fromStdString(drawingOperations(toolWindow->surface()));
     throw ExportError{ExportError::Runtime,
