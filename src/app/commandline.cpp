@@ -49,8 +49,9 @@ schematic of the converter, the oscillograms of its ideal model, a commentary
 that follows the setting and the buttons that change it. "Calcul" computes
 the output voltage: its mean value for the rectifiers and the choppers, its
 RMS value for the phase-angle AC voltage controllers. The printer button
-prints the window on the default printer. The program keeps one setting, its
-zoom, in ~/.config/Kestrava/Kestrava.conf, and writes no other file.
+prints the window on the default printer. The program remembers its zoom and
+the folder of the last picture saved in ~/.config/Kestrava/Kestrava.conf; it
+writes other files only when asked to save a picture.
 
 Options:
   -h, --help       display this help and exit

@@ -7,7 +7,8 @@
 namespace {
 
 // The program's settings file: "Kestrava/Kestrava" in the user's
-// configuration folder.
+// configuration folder (the organisation and application names runKestrava
+// gives, read here before they are given).
 constexpr const char *Organisation = "Kestrava";
 constexpr const char *Application = "Kestrava";
 

@@ -1,5 +1,5 @@
-// The zoom is the one setting the program remembers from one start to the
-// next, in its settings file (~/.config/Kestrava/Kestrava.conf). The command
+// The zoom is remembered from one start to the next in the program's
+// settings file (~/.config/Kestrava/Kestrava.conf). The command
 // line's --zoom wins for one start without being remembered: a projector's
 // zoom given once does not become the desktop's. Every change made with the
 // keys afterwards is remembered.

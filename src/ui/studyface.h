@@ -10,8 +10,10 @@
 #include "engine/face.h"
 #include "engine/study.h"
 
+#include <functional>
 #include <memory>
 
+class QAction;
 class QTimer;
 
 class StudyFace : public StudyWindow, public Face {
@@ -32,8 +34,15 @@ public:
     template <typename Widget = QWidget>
     Widget *control(const char *name) const { return findChild<Widget *>(QString::fromUtf8(name)); }
 
+    // The window's take-away actions (copy and save its figure), in the order
+    // its menus list them.
+    const QList<QAction *> &takeAwayActions() const { return m_takeAway; }
+
     // The study's timer: the Timer row of its table ("Timer1"), or an unnamed one.
     QTimer *timer() const { return m_timer; }
+
+    // Sets the study up through a menu entry's set-up, then says so.
+    void openWith(const std::function<void(Study &)> &setUp);
 
     // Face
     void captionChanged(const std::string &caption) override;
@@ -49,6 +58,11 @@ public:
     void calculatorChanged() override;
     Canvas &canvas() override { return surface(); }
 
+signals:
+    // After every set-up, button press and timer tick the study has handled:
+    // whatever shows the study's setting (the measurements) follows it.
+    void studyChanged();
+
 private:
     // Puts Imprimer at its place in the stacking order of the table.
     void stackImprimerAsListed(const WindowLayout &layout);
@@ -59,4 +73,5 @@ private:
     std::unique_ptr<Study> m_study;
     QTimer *m_timer = nullptr;
     bool m_answering = false;
+    QList<QAction *> m_takeAway;
 };
