@@ -3,6 +3,8 @@
 #include "oscillogrammenu.h"
 #include "harmonicbarsview.h"
 #include "studyface.h"
+#include "zoomed.h"
+#include "zoomkeys.h"
 
 #include "core/sharedstate.h"
 
@@ -100,6 +102,17 @@ public:
 
 } // namespace
 
+void MeasuresWindow::styleTable(double factor)
+{
+    m_table->setStyleSheet(QStringLiteral("QTableView, QHeaderView { font-size: %1pt; }"
+                                          " QTableView::item { padding: %2px %3px; }"
+                                          " QHeaderView::section:vertical { font-weight: bold; padding: 0 %4px; }")
+                               .arg(ReadingPoints * factor)
+                               .arg(Zoomed::scaled(2, factor))
+                               .arg(Zoomed::scaled(14, factor))
+                               .arg(Zoomed::scaled(10, factor)));
+}
+
 QString MeasuresWindow::entryCaption() { return QStringLiteral("Mesures et spectre…"); }
 
 void MeasuresWindow::offerFrom(StudyFace &study)
@@ -126,14 +139,14 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
     setObjectName("Mesures");
     QFont reading = font();
     reading.setPointSizeF(ReadingPoints);
-    setFont(reading);
+    Zoomed::setFont(this, reading);
 
     m_title = new QLabel;
     m_title->setObjectName("TitreMesures");
     QFont titleFont = reading;
     titleFont.setBold(true);
     titleFont.setPointSizeF(ReadingPoints * 1.25);
-    m_title->setFont(titleFont);
+    Zoomed::setFont(m_title, titleFont);
     m_title->setWordWrap(true);
 
     m_noModel = new QLabel(QStringLiteral("Cette étude n'a pas de modèle à ce réglage : pas de mesure."));
@@ -157,10 +170,7 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setMinimumSectionSize(34);
-    m_table->setStyleSheet(QStringLiteral("QTableView, QHeaderView { font-size: %1pt; }"
-                                          " QTableView::item { padding: 2px 14px; }"
-                                          " QHeaderView::section:vertical { font-weight: bold; padding: 0 10px; }")
-                               .arg(ReadingPoints));
+    styleTable(Zoomed::factorOf(this));
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // As tall as its lines, no taller: the chart takes the rest.
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -197,6 +207,12 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
     layout->addLayout(chooserRow);
     layout->addWidget(m_bars, 1);
     resize(1180, 960);
+    // The window follows the zoom as the others do; its table's type is a
+    // style sheet of its own.
+    ZoomKeys::follow(this, [this](double factor) {
+        Zoomed::apply(this, factor);
+        styleTable(factor);
+    });
 
     connect(&study, &StudyFace::studyChanged, this, [this] {
         if (isVisible())

@@ -60,6 +60,8 @@ public:
 
 private:
     explicit MeasuresWindow(StudyFace &study);
+    // The table's type and padding at the zoom `factor`.
+    void styleTable(double factor);
 
     QWidget *makeReferences();
     QWidget *makeSupplySide();

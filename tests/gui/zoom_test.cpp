@@ -14,6 +14,8 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/layoutbuilder.h"
+#include "ui/measureswindow.h"
+#include "ui/oscillogrammenu.h"
 #include "ui/message.h"
 #include "ui/printing.h"
 #include "ui/studyface.h"
@@ -157,6 +159,8 @@ private slots:
     void windowsStayOnScreen();
     void largeWindowsKeepTheirCornerOnScreen();
     void figuresIgnoreTheRememberedZoom();
+    void measuresWindowFollows();
+    void oscillogramMenuFollows();
 };
 
 void ZoomTest::cleanup() { Zoom::instance().reset(); }
@@ -695,6 +699,61 @@ void ZoomTest::figuresIgnoreTheRememberedZoom()
     QCOMPARE(zoomed.size(), QSize(629, 381));
     QVERIFY(zoomed == QImage(dir.path() + "/fresh.png"));
     QCOMPARE(readFile(dir.path() + "/zoomed.json"), readFile(dir.path() + "/fresh.json"));
+}
+
+// The size of a font, whichever unit it was given in.
+double sizeOf(const QFont &font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); }
+
+void ZoomTest::measuresWindowFollows()
+{
+    // The Mesures window has no table: every text of it grows with the zoom,
+    // and the keys work in it too.
+    StudyFixture fixture;
+    auto &mono = fixture.open<StudyFace>("MonoToutThyristors");
+    MeasuresWindow &measures = MeasuresWindow::of(mono);
+    measures.open();
+    settle();
+    QMap<QWidget *, double> natural;
+    natural[&measures] = sizeOf(measures.font());
+    // Every control that shows a text (the table's scroll bars and corner
+    // button show none).
+    for (QWidget *child : measures.findChildren<QWidget *>())
+        if (!qobject_cast<QScrollBar *>(child) && qstrcmp(child->metaObject()->className(), "QTableCornerButton") != 0)
+            natural[child] = sizeOf(child->font());
+    const QSize naturalHint = measures.sizeHint();
+
+    measures.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&measures));
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(&measures, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(Zoom::instance().percent(), 200);
+    QCOMPARE(mono.size(), QSize(629, 381) * 2);
+    settle();
+    QStringList unchanged;
+    for (auto it = natural.begin(); it != natural.end(); ++it)
+        if (qAbs(sizeOf(it.key()->font()) - 2 * it.value()) >= 0.01)
+            unchanged << it.key()->objectName() + ":" + it.key()->metaObject()->className();
+    QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(", ")));
+    // The table's own type (a style sheet of its own) too: a row of values is taller.
+    QVERIFY(measures.sizeHint().height() > naturalHint.height());
+    Zoom::instance().reset();
+    settle();
+    for (auto it = natural.begin(); it != natural.end(); ++it)
+        QVERIFY2(qAbs(sizeOf(it.key()->font()) - it.value()) < 0.01, qPrintable(it.key()->objectName()));
+}
+
+void ZoomTest::oscillogramMenuFollows()
+{
+    StudyFixture fixture;
+    auto &mono = fixture.open<StudyFace>("MonoToutThyristors");
+    // The menu the study window offers on its oscillograms.
+    QMenu *menu = OscillogramMenu::of(&mono).menu();
+    QVERIFY(menu);
+    const double natural = sizeOf(menu->font());
+    Zoom::instance().setPercent(250);
+    QCOMPARE(sizeOf(menu->font()), 2.5 * natural);
+    Zoom::instance().reset();
+    QCOMPARE(sizeOf(menu->font()), natural);
 }
 
 QTEST_MAIN(ZoomTest)
