@@ -17,6 +17,7 @@
 #include "ui/measureswindow.h"
 #include "ui/oscillogrammenu.h"
 #include "ui/message.h"
+#include "ui/printedpage.h"
 #include "ui/printing.h"
 #include "ui/studyface.h"
 #include "ui/studyregistry.h"
@@ -623,6 +624,12 @@ void ZoomTest::printingKeepsTheNaturalSize()
     QVERIFY(pages[2] == pages[0]);
     QCOMPARE(mono.size(), QSize(629, 381) * 1.75);
     QCOMPARE(mono.zoomFactor(), 1.75);
+
+    // The figures copied and saved from the window are that page too.
+    QImage figure;
+    capturePrintedPage(&mono, [&figure](QWidget *window) { figure = windowImage(window, 2.0); });
+    QVERIFY(figure == pages[0]);
+    QCOMPARE(mono.size(), QSize(629, 381) * 1.75);
 }
 
 void ZoomTest::windowsStayOnScreen_data()
