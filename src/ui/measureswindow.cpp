@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -101,6 +103,20 @@ public:
 };
 
 } // namespace
+
+QSize MeasuresWindow::sizeAt(double factor, QSize screen)
+{
+    const QSize natural(1180, 960);
+    if (factor == 1.0)
+        return natural;
+    return Zoomed::scaled(natural, factor).boundedTo(screen).expandedTo(natural);
+}
+
+QSize MeasuresWindow::screenSize() const
+{
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry().size() : QSize(1180, 960);
+}
 
 void MeasuresWindow::styleTable(double factor)
 {
@@ -206,12 +222,13 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
     layout->addWidget(m_table);
     layout->addLayout(chooserRow);
     layout->addWidget(m_bars, 1);
-    resize(1180, 960);
+    resize(sizeAt(Zoomed::factorOf(this), screenSize()));
     // The window follows the zoom as the others do; its table's type is a
     // style sheet of its own.
     ZoomKeys::follow(this, [this](double factor) {
         Zoomed::apply(this, factor);
         styleTable(factor);
+        resize(sizeAt(factor, screenSize()));
     });
 
     connect(&study, &StudyFace::studyChanged, this, [this] {

@@ -161,6 +161,8 @@ private slots:
     void largeWindowsKeepTheirCornerOnScreen();
     void figuresIgnoreTheRememberedZoom();
     void measuresWindowFollows();
+    void measuresWindowSize_data();
+    void measuresWindowSize();
     void oscillogramMenuFollows();
 };
 
@@ -741,12 +743,36 @@ void ZoomTest::measuresWindowFollows()
         if (qAbs(sizeOf(it.key()->font()) - 2 * it.value()) >= 0.01)
             unchanged << it.key()->objectName() + ":" + it.key()->metaObject()->className();
     QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(", ")));
+    // As large as asked, or as its enlarged contents need.
+    QCOMPARE(measures.size(), MeasuresWindow::sizeAt(2.0, QGuiApplication::primaryScreen()->availableGeometry().size())
+                                  .expandedTo(measures.minimumSize()));
     // The table's own type (a style sheet of its own) too: a row of values is taller.
     QVERIFY(measures.sizeHint().height() > naturalHint.height());
     Zoom::instance().reset();
     settle();
     for (auto it = natural.begin(); it != natural.end(); ++it)
         QVERIFY2(qAbs(sizeOf(it.key()->font()) - it.value()) < 0.01, qPrintable(it.key()->objectName()));
+}
+
+void ZoomTest::measuresWindowSize_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("100 %, as designed") << 1.0 << QSize(1920, 1200) << QSize(1180, 960);
+    QTest::newRow("100 % on a small screen, as designed") << 1.0 << QSize(800, 600) << QSize(1180, 960);
+    QTest::newRow("125 %, room enough") << 1.25 << QSize(2560, 1440) << QSize(1475, 1200);
+    QTest::newRow("150 %, as tall as the screen") << 1.5 << QSize(1920, 1160) << QSize(1770, 1160);
+    QTest::newRow("300 %, the screen") << 3.0 << QSize(1920, 1160) << QSize(1920, 1160);
+    QTest::newRow("200 % on a small screen, as designed") << 2.0 << QSize(800, 600) << QSize(1180, 960);
+}
+
+void ZoomTest::measuresWindowSize()
+{
+    QFETCH(double, factor);
+    QFETCH(QSize, screen);
+    QFETCH(QSize, expected);
+    QCOMPARE(MeasuresWindow::sizeAt(factor, screen), expected);
 }
 
 void ZoomTest::oscillogramMenuFollows()
