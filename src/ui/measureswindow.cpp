@@ -100,7 +100,7 @@ public:
 
 } // namespace
 
-QString MeasuresWindow::entryCaption() { return QStringLiteral("Mesures et spectre…"); }
+QString MeasuresWindow::entryCaption() { return QStringLiteral("Mesures et harmoniques…"); }
 
 void MeasuresWindow::offerFrom(StudyFace &study)
 {

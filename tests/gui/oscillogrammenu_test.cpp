@@ -10,6 +10,7 @@
 #include "ui/studyface.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QtTest>
 
 class OscillogramMenuTest : public QObject {
@@ -81,7 +82,10 @@ void OscillogramMenuTest::shiftF10OpensItAtTheOscillograms()
     QTRY_VERIFY(menu->isVisible());
     // At the centre of the oscillograms, where the keyboard has no pointer.
     const QRect area = OscillogramMenu::of(&hach).area();
-    QCOMPARE(menu->pos(), hach.mapToGlobal(area.center()));
+    // (moved left only as far as the screen's edge asks).
+    const QPoint centre = hach.mapToGlobal(area.center());
+    const QRect screen = hach.screen()->availableGeometry();
+    QCOMPARE(menu->pos(), QPoint(std::min(centre.x(), screen.right() + 1 - menu->width()), centre.y()));
     // Its first entry is active, for Enter; Enter on the measurements' entry opens them.
     QCOMPARE(menu->activeAction(), menu->actions().first());
     for (QAction *action : menu->actions())
