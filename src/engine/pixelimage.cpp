@@ -1,0 +1,191 @@
+#include "pixelimage.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Where a coordinate of the drawing falls on the window's pixel grid.
+int toPixel(float v) { return static_cast<int>(std::floor(double(v) + 0.5)); }
+
+// Far-away or broken coordinates are not worth a raster walk.
+bool drawable(float v) { return std::isfinite(v) && std::fabs(v) < 1e5f; }
+
+std::uint32_t opaque(Rgb colour)
+{
+    const std::uint8_t bytes[4] = {colour.r, colour.g, colour.b, 255};
+    std::uint32_t value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+} // namespace
+
+PixelRect PixelRect::united(const PixelRect &other) const
+{
+    if (empty())
+        return other;
+    if (other.empty())
+        return *this;
+    const int left = std::min(x, other.x);
+    const int top = std::min(y, other.y);
+    const int right = std::max(x + width, other.x + other.width);
+    const int bottom = std::max(y + height, other.y + other.height);
+    return {left, top, right - left, bottom - top};
+}
+
+void PixelImage::resize(int width, int height, double pixels)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == m_width && height == m_height && pixels == m_pixels)
+        return;
+    m_width = width;
+    m_height = height;
+    m_pixels = pixels > 0 ? pixels : 1;
+    m_rgba.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+    m_covered = {};
+    m_wholeChanged = true;
+}
+
+void PixelImage::invalidate()
+{
+    clear(m_covered);
+    m_covered = {};
+    m_wholeChanged = true;
+}
+
+int PixelImage::blockStart(int i) const { return static_cast<int>(std::floor(i * m_pixels + 0.5)); }
+
+int PixelImage::blockEnd(int i) const { return std::max(blockStart(i) + 1, blockStart(i + 1)); }
+
+std::uint32_t PixelImage::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return 0;
+    const std::uint8_t *p = &m_rgba[(std::size_t(y) * std::size_t(m_width) + std::size_t(x)) * 4];
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+void PixelImage::cover(int x0, int y0, int x1, int y1)
+{
+    m_x0 = std::min(m_x0, x0);
+    m_y0 = std::min(m_y0, y0);
+    m_x1 = std::max(m_x1, x1);
+    m_y1 = std::max(m_y1, y1);
+}
+
+void PixelImage::fillBlock(int x, int y, std::uint32_t colour)
+{
+    const int x0 = std::max(0, blockStart(x));
+    const int x1 = std::min(m_width, blockEnd(x));
+    const int y0 = std::max(0, blockStart(y));
+    const int y1 = std::min(m_height, blockEnd(y));
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    for (int row = y0; row < y1; ++row) {
+        std::uint8_t *at = &m_rgba[(std::size_t(row) * std::size_t(m_width) + std::size_t(x0)) * 4];
+        for (int column = x0; column < x1; ++column, at += 4)
+            std::memcpy(at, &colour, 4);
+    }
+    cover(x0, y0, x1, y1);
+}
+
+// Bresenham's line, both ends included, as the desktop's picture draws it.
+void PixelImage::line(int x1, int y1, int x2, int y2, std::uint32_t colour)
+{
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        fillBlock(x1, y1, colour);
+        if (x1 == x2 && y1 == y2)
+            return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x1 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y1 += sy;
+        }
+    }
+}
+
+// The sprite over what is drawn already, as a canvas draws a text over it.
+void PixelImage::blend(const TextSprite &sprite, int left, int top)
+{
+    const int x0 = std::max(0, left);
+    const int y0 = std::max(0, top);
+    const int x1 = std::min(m_width, left + sprite.width);
+    const int y1 = std::min(m_height, top + sprite.height);
+    if (x0 >= x1 || y0 >= y1 || sprite.rgba.size() < std::size_t(sprite.width) * std::size_t(sprite.height) * 4)
+        return;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t *source =
+            &sprite.rgba[(std::size_t(y - top) * std::size_t(sprite.width) + std::size_t(x0 - left)) * 4];
+        std::uint8_t *target = &m_rgba[(std::size_t(y) * std::size_t(m_width) + std::size_t(x0)) * 4];
+        for (int x = x0; x < x1; ++x, source += 4, target += 4) {
+            const unsigned alpha = source[3];
+            if (alpha == 0)
+                continue;
+            const unsigned below = target[3];
+            if (alpha == 255 || below == 0) {
+                std::memcpy(target, source, 4);
+                continue;
+            }
+            // Source over, in 255ths: what shows of the pixel below is
+            // its own opacity times what the source leaves of it.
+            const unsigned left255 = below * (255 - alpha);
+            const unsigned total255 = alpha * 255 + left255;
+            for (int k = 0; k < 3; ++k)
+                target[k] = static_cast<std::uint8_t>((source[k] * alpha * 255 + target[k] * left255 + total255 / 2)
+                                                      / total255);
+            target[3] = static_cast<std::uint8_t>((total255 + 127) / 255);
+        }
+    }
+    cover(x0, y0, x1, y1);
+}
+
+void PixelImage::clear(const PixelRect &area)
+{
+    for (int row = area.y; row < area.y + area.height; ++row)
+        std::memset(&m_rgba[(std::size_t(row) * std::size_t(m_width) + std::size_t(area.x)) * 4], 0,
+                    std::size_t(area.width) * 4);
+}
+
+PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
+                            const TextSprites &sprites)
+{
+    if (!m_wholeChanged)
+        clear(m_covered);
+    m_x0 = m_y0 = INT_MAX;
+    m_x1 = m_y1 = INT_MIN;
+    const std::vector<bool> later = linesDrawnAgainLater(ops);
+    std::size_t text = 0;
+    for (std::size_t k = 0; k < ops.size(); ++k) {
+        const DrawOp &op = ops[k];
+        if (op.kind == DrawOp::Kind::Text) {
+            const SpritePlace place = text < places.size() ? places[text] : SpritePlace{};
+            ++text;
+            const auto found = sprites.find(place.sprite);
+            if (found != sprites.end())
+                blend(found->second, place.left, place.top);
+            continue;
+        }
+        if (later[k] || !drawable(op.x1) || !drawable(op.y1) || !drawable(op.x2) || !drawable(op.y2))
+            continue;
+        line(toPixel(op.x1), toPixel(op.y1), toPixel(op.x2), toPixel(op.y2), opaque(op.colour));
+    }
+    const PixelRect covered = m_x0 < m_x1 ? PixelRect{m_x0, m_y0, m_x1 - m_x0, m_y1 - m_y0} : PixelRect{};
+    const PixelRect changed = m_wholeChanged ? PixelRect{0, 0, m_width, m_height} : m_covered.united(covered);
+    m_covered = covered;
+    m_wholeChanged = false;
+    return changed;
+}

@@ -1,0 +1,100 @@
+// The drawing of a window rasterised into an RGBA image at a device-pixel
+// scale, for a face that shows it as one image (the browser page puts it on
+// its canvas with one putImageData). Lines and pixels are rasterised here as
+// the desktop's picture of the window rasterises them (Bresenham's lines,
+// both ends included, one window pixel as a block of device pixels), so the
+// drawing is sharp at any pixel ratio. Texts need a font: the face renders
+// each text once as a sprite (its own pixels, coverage in alpha) and the image
+// blends the sprites in at their turn in the drawing, so that a line drawn
+// after a text still goes over it. Only the part that can have changed since
+// the last painting is cleared and reported, so that the face updates only
+// that part of its canvas.
+#pragma once
+
+#include "core/recordingcanvas.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+// A rectangle of device pixels; empty when width or height is 0.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    PixelRect united(const PixelRect &other) const;
+    friend bool operator==(const PixelRect &, const PixelRect &) = default;
+};
+
+// One rendered text: its size in device pixels and its pixels, RGBA rows
+// top to bottom, not premultiplied (as a canvas's getImageData gives them).
+struct TextSprite {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// The face's rendered texts, by its numbers.
+using TextSprites = std::map<int, TextSprite>;
+
+// Where a text of the drawing goes: the sprite and the device pixel of the
+// sprite's top left corner.
+struct SpritePlace {
+    int sprite = -1;  // -1: no sprite, the text is left out
+    int left = 0;
+    int top = 0;
+};
+
+class PixelImage {
+public:
+    // The image's size in device pixels and how many device pixels one
+    // window pixel spans (1.5 at a pixel ratio of 1.5). A change clears the
+    // image and makes the next painting report the whole of it.
+    void resize(int width, int height, double pixels);
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    double pixels() const { return m_pixels; }
+
+    // Clears the image; the next painting reports the whole of it (the
+    // face's own copy was lost, a canvas resized to the same size).
+    void invalidate();
+
+    // Paints the whole drawing anew: clears what the last painting covered,
+    // then lines, pixels and texts in order (the texts at `places`, one per
+    // text of the drawing, in order, each a sprite of `sprites`). Returns the
+    // part of the image that may differ from before: what the last painting
+    // and this one covered.
+    PixelRect paint(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
+                    const TextSprites &sprites);
+
+    // RGBA rows top to bottom, not premultiplied; transparent where nothing
+    // is drawn.
+    const std::uint8_t *data() const { return m_rgba.data(); }
+    std::uint8_t *data() { return m_rgba.data(); }
+    // The colour and opacity of one device pixel, 0xRRGGBBAA.
+    std::uint32_t pixel(int x, int y) const;
+
+    // Where window pixel i begins in device pixels along either axis, and
+    // where its block ends (a block is at least one device pixel wide).
+    int blockStart(int i) const;
+    int blockEnd(int i) const;
+
+private:
+    void fillBlock(int x, int y, std::uint32_t colour);
+    void line(int x1, int y1, int x2, int y2, std::uint32_t colour);
+    void blend(const TextSprite &sprite, int left, int top);
+    void clear(const PixelRect &area);
+    void cover(int x0, int y0, int x1, int y1);
+
+    int m_width = 0;
+    int m_height = 0;
+    double m_pixels = 1;
+    std::vector<std::uint8_t> m_rgba;
+    PixelRect m_covered;        // what the last painting set
+    bool m_wholeChanged = true; // resized since the last painting
+    // What this painting set so far, as bounds (x0, y0 inclusive, x1, y1 exclusive).
+    int m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
+};

@@ -1,0 +1,310 @@
+// The drawing rasterised into an RGBA image at a device-pixel scale, as the
+// browser page shows it: Bresenham's lines with both ends, window pixels as
+// blocks of device pixels at any scale, texts blended in at their turn, the
+// changed part reported; and, for real studies, the very pixels of the
+// desktop's picture of the window at the scales it rasterises.
+#include "engine/pixelimage.h"
+#include "engine/session.h"
+#include "ui/drawingsurface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Points = std::set<std::pair<int, int>>;
+
+DrawOp lineOp(float x1, float y1, float x2, float y2, Rgb colour = Palette::Navy)
+{
+    return {DrawOp::Kind::Line, x1, y1, x2, y2, colour, {}};
+}
+
+DrawOp pixelOp(float x, float y, Rgb colour = Palette::Navy)
+{
+    return {DrawOp::Kind::Pixel, x, y, x, y, colour, {}};
+}
+
+DrawOp textOp(float x, float y)
+{
+    return {DrawOp::Kind::Text, x, y, x, y, Palette::Black, "V1"};
+}
+
+constexpr std::uint32_t opaque(Rgb c) { return (std::uint32_t(c.r) << 24) | (c.g << 16) | (c.b << 8) | 0xFF; }
+
+// The device pixels that are not transparent.
+Points setPixels(const PixelImage &image)
+{
+    Points points;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != 0)
+                points.insert({x, y});
+    return points;
+}
+
+PixelImage imageOf(const std::vector<DrawOp> &ops, int width, int height, double pixels)
+{
+    PixelImage image;
+    image.resize(width, height, pixels);
+    image.paint(ops, {}, {});
+    return image;
+}
+
+// A sprite of one colour and opacity.
+TextSprite plainSprite(int width, int height, Rgb colour, std::uint8_t alpha)
+{
+    TextSprite sprite{width, height, {}};
+    for (int k = 0; k < width * height; ++k)
+        sprite.rgba.insert(sprite.rgba.end(), {colour.r, colour.g, colour.b, alpha});
+    return sprite;
+}
+
+} // namespace
+
+class PixelImageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void linesAndPixelsAtOnePixel_data();
+    void linesAndPixelsAtOnePixel();
+    void windowPixelsAreBlocksAtAnyScale_data();
+    void windowPixelsAreBlocksAtAnyScale();
+    void blocksTileTheImage();
+    void onlyWhatChangedIsReported();
+    void textsAreBlendedInTheirTurn();
+    void linesDrawnAgainGiveTheSamePicture();
+    void studiesMatchTheDesktopsPicture_data();
+    void studiesMatchTheDesktopsPicture();
+};
+
+void PixelImageTest::linesAndPixelsAtOnePixel_data()
+{
+    QTest::addColumn<DrawOp>("op");
+    QTest::addColumn<Points>("expected");
+    QTest::newRow("shallow line, both ends") << lineOp(0, 0, 3, 1) << Points{{0, 0}, {1, 0}, {2, 1}, {3, 1}};
+    QTest::newRow("steep line upwards") << lineOp(1, 3, 0, 0) << Points{{1, 3}, {1, 2}, {0, 1}, {0, 0}};
+    QTest::newRow("level line") << lineOp(2, 4, 5, 4) << Points{{2, 4}, {3, 4}, {4, 4}, {5, 4}};
+    QTest::newRow("line of one point") << lineOp(3, 3, 3, 3) << Points{{3, 3}};
+    QTest::newRow("coordinates rounded half up") << lineOp(0.5f, 1.4f, 2.49f, 1.5f) << Points{{1, 1}, {2, 2}};
+    QTest::newRow("pixel") << pixelOp(4.6f, 0.2f) << Points{{5, 0}};
+    QTest::newRow("clipped at the edges") << lineOp(-2, 2, 8, 2) << Points{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2},
+                                                                          {5, 2}};
+    QTest::newRow("far away: nothing") << lineOp(0, 0, 1e6f, 0) << Points{};
+}
+
+void PixelImageTest::linesAndPixelsAtOnePixel()
+{
+    QFETCH(DrawOp, op);
+    QFETCH(Points, expected);
+    const PixelImage image = imageOf({op}, 6, 6, 1);
+    QCOMPARE(setPixels(image), expected);
+    for (const auto &[x, y] : expected)
+        QCOMPARE(image.pixel(x, y), opaque(op.colour));
+}
+
+void PixelImageTest::windowPixelsAreBlocksAtAnyScale_data()
+{
+    QTest::addColumn<double>("pixels");
+    QTest::addColumn<Points>("expected");
+    // The window pixel (1, 1), from device pixel round(1 x scale) to
+    // round(2 x scale), at least one device pixel wide.
+    QTest::newRow("1") << 1.0 << Points{{1, 1}};
+    QTest::newRow("2") << 2.0 << Points{{2, 2}, {3, 2}, {2, 3}, {3, 3}};
+    QTest::newRow("1.5") << 1.5 << Points{{2, 2}};
+    QTest::newRow("3") << 3.0 << Points{{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}};
+    QTest::newRow("0.5") << 0.5 << Points{{1, 1}};
+}
+
+void PixelImageTest::windowPixelsAreBlocksAtAnyScale()
+{
+    QFETCH(double, pixels);
+    QFETCH(Points, expected);
+    QCOMPARE(setPixels(imageOf({pixelOp(1, 1)}, 8, 8, pixels)), expected);
+}
+
+void PixelImageTest::blocksTileTheImage()
+{
+    // From a scale of one device pixel per window pixel up, blocks neither
+    // overlap nor leave gaps, whatever the fraction: lines stay whole.
+    for (double pixels : {1.0, 1.25, 4.0 / 3.0, 1.5, 1.75, 2.0, 2.6, 3.125}) {
+        PixelImage image;
+        image.resize(100, 100, pixels);
+        for (int i = 0; i < 60; ++i) {
+            QCOMPARE(image.blockEnd(i), image.blockStart(i + 1));
+            QVERIFY2(image.blockEnd(i) > image.blockStart(i), qPrintable(QString::number(pixels)));
+        }
+        // A level line 10 window pixels long: a band as many device pixels
+        // wide as its blocks span.
+        image.paint({lineOp(2, 3, 11, 3)}, {}, {});
+        const Points set = setPixels(image);
+        const int width = image.blockEnd(11) - image.blockStart(2);
+        const int height = image.blockEnd(3) - image.blockStart(3);
+        QCOMPARE(int(set.size()), width * height);
+    }
+}
+
+void PixelImageTest::onlyWhatChangedIsReported()
+{
+    PixelImage image;
+    image.resize(40, 30, 2);
+    // The first painting after a resize: the whole image.
+    QCOMPARE(image.paint({pixelOp(1, 1)}, {}, {}), (PixelRect{0, 0, 40, 30}));
+    // Then what the last and this painting covered: the old pixel is gone.
+    QCOMPARE(image.paint({pixelOp(10, 5)}, {}, {}), (PixelRect{2, 2, 20, 10}));
+    QCOMPARE(setPixels(image), (Points{{20, 10}, {21, 10}, {20, 11}, {21, 11}}));
+    QCOMPARE(image.paint({pixelOp(10, 5)}, {}, {}), (PixelRect{20, 10, 2, 2}));
+    // Nothing drawn, nothing before: nothing to put.
+    image.paint({}, {}, {});
+    QVERIFY(image.paint({}, {}, {}).empty());
+    QVERIFY(setPixels(image).empty());
+    // The page's canvas was cleared: all of it again.
+    image.paint({pixelOp(3, 3)}, {}, {});
+    image.invalidate();
+    QCOMPARE(image.paint({pixelOp(3, 3)}, {}, {}), (PixelRect{0, 0, 40, 30}));
+    QCOMPARE(setPixels(image).size(), std::size_t(4));
+    // Another scale: all of it, drawn at the new scale only.
+    image.resize(40, 30, 3);
+    QCOMPARE(image.paint({pixelOp(3, 3)}, {}, {}), (PixelRect{0, 0, 40, 30}));
+    QCOMPARE(setPixels(image).size(), std::size_t(9));
+}
+
+void PixelImageTest::textsAreBlendedInTheirTurn()
+{
+    TextSprites sprites;
+    sprites[7] = plainSprite(3, 1, Palette::Red, 128);
+    sprites[8] = plainSprite(2, 1, Palette::Red, 255);
+    const Rgb blue = Palette::Blue;
+    // A text over a line blends with it; over nothing it is as rendered.
+    {
+        const PixelImage image = [&] {
+            PixelImage made;
+            made.resize(6, 2, 1);
+            made.paint({lineOp(0, 0, 1, 0, blue), textOp(0, 0)}, {{7, 0, 0}}, sprites);
+            return made;
+        }();
+        // Red at 128/255 over blue: 128 of red, 127 of blue left, opaque.
+        QCOMPARE(image.pixel(0, 0), 0x80007FFFu);
+        QCOMPARE(image.pixel(1, 0), 0x80007FFFu);
+        QCOMPARE(image.pixel(2, 0), 0xFF000080u);
+        QCOMPARE(image.pixel(3, 0), 0u);
+    }
+    // A line after a text goes over it; an opaque text over a line hides it.
+    {
+        PixelImage image;
+        image.resize(6, 2, 1);
+        const PixelRect changed = image.paint({textOp(0, 0), lineOp(0, 0, 1, 0, blue), textOp(3, 1)},
+                                              {{7, 0, 0}, {8, 4, 1}}, sprites);
+        QCOMPARE(image.pixel(0, 0), opaque(blue));
+        QCOMPARE(image.pixel(1, 0), opaque(blue));
+        QCOMPARE(image.pixel(2, 0), 0xFF000080u);
+        QCOMPARE(image.pixel(4, 1), opaque(Palette::Red));
+        QCOMPARE(image.pixel(5, 1), opaque(Palette::Red));
+        QCOMPARE(changed, (PixelRect{0, 0, 6, 2}));
+        // Texts without a sprite, or past the places given, are left out.
+        image.paint({textOp(0, 0), textOp(1, 1)}, {{99, 0, 0}}, sprites);
+        QVERIFY(setPixels(image).empty());
+    }
+}
+
+void PixelImageTest::linesDrawnAgainGiveTheSamePicture()
+{
+    // A long reference line drawn on every pass, a trace over it between.
+    std::vector<DrawOp> again;
+    for (int pass = 0; pass < 5; ++pass) {
+        again.push_back(lineOp(0, 10, 90, 10, Palette::Maroon));
+        again.push_back(pixelOp(float(10 * pass), 10, Palette::Navy));
+    }
+    again.push_back(lineOp(0, 10, 90, 10, Palette::Maroon));
+    const PixelImage image = imageOf(again, 200, 40, 2);
+    const PixelImage once = imageOf({lineOp(0, 10, 90, 10, Palette::Maroon)}, 200, 40, 2);
+    QCOMPARE(setPixels(image), setPixels(once));
+    for (int x = 0; x < 200; ++x)
+        QCOMPARE(image.pixel(x, 20), once.pixel(x, 20));
+    // Drawn once, before the trace: the trace stays on top.
+    again.pop_back();
+    const PixelImage traceOnTop = imageOf(again, 200, 40, 2);
+    QCOMPARE(traceOnTop.pixel(80, 20), opaque(Palette::Navy));
+    QCOMPARE(traceOnTop.pixel(82, 20), opaque(Palette::Maroon));
+}
+
+void PixelImageTest::studiesMatchTheDesktopsPicture_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<int>("scale");
+    const std::pair<const char *, QStringList> studies[] = {
+        {"MLI", {}},
+        {"MLI", {"BPMoins", "BPMoins", "BPMoins", "BPMoins", "BPMoins"}},
+        {"TriToutThyristors", {"BPPlus", "BPPlus"}},
+        {"Cycloconvertisseur", {"BPPlus"}},
+        {"Triphase", {}},
+        {"Tension", {}},
+        {"Serie", {"BPPlus"}},
+        {"Reversible", {}},
+    };
+    for (const auto &[item, presses] : studies)
+        for (int scale : {1, 2, 3})
+            QTest::addRow("%s %d %d", item, int(presses.size()), scale) << QString(item) << presses << scale;
+}
+
+void PixelImageTest::studiesMatchTheDesktopsPicture()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, presses);
+    QFETCH(int, scale);
+    Session session(studyCatalogue());
+    const std::string window = session.open(item.toStdString());
+    QVERIFY(!window.empty());
+    for (const QString &button : presses)
+        QVERIFY(session.study(window)->press(button.toStdString()));
+    // The lines and pixels of the drawing (texts need a font: left out of both).
+    std::vector<DrawOp> ops;
+    for (const DrawOp &op : session.face(window)->recording().operations())
+        if (op.kind != DrawOp::Kind::Text)
+            ops.push_back(op);
+    QVERIFY(ops.size() > 20);
+
+    QWidget owner;
+    owner.resize(640, 400);
+    DrawingSurface surface(&owner);
+    for (const DrawOp &op : ops) {
+        if (op.kind == DrawOp::Kind::Pixel)
+            surface.pset(op.x1, op.y1, op.colour);
+        else
+            surface.line(op.x1, op.y1, op.x2, op.y2, op.colour);
+    }
+    // A background no drawing uses: where it shows, nothing was drawn.
+    const QColor Background(1, 2, 3);
+    QImage desktop(owner.size() * scale, QImage::Format_RGB32);
+    desktop.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&desktop);
+        surface.paint(painter, Background);
+    }
+    const PixelImage image = imageOf(ops, desktop.width(), desktop.height(), scale);
+    int drawn = 0;
+    for (int y = 0; y < desktop.height(); ++y)
+        for (int x = 0; x < desktop.width(); ++x) {
+            const QRgb there = desktop.pixel(x, y);
+            const std::uint32_t here = image.pixel(x, y);
+            const std::uint32_t expected =
+                there == Background.rgb() ? 0u : opaque(Rgb{std::uint8_t(qRed(there)), std::uint8_t(qGreen(there)),
+                                                               std::uint8_t(qBlue(there))});
+            if (here != expected)
+                QFAIL(qPrintable(QString("device pixel (%1, %2): %3 here, %4 on the desktop")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(here, 8, 16, QChar('0'))
+                                     .arg(there, 8, 16, QChar('0'))));
+            drawn += here != 0;
+        }
+    QVERIFY(drawn > 100 * scale * scale);
+}
+
+QTEST_MAIN(PixelImageTest)
+#include "pixelimage_test.moc"
