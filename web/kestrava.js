@@ -25,6 +25,17 @@
   };
   const screenText = (text) => (text || "").replace(/\r\n/g, "\n");
   const colourOf = (n) => "#" + Math.round(n).toString(16).padStart(6, "0");
+  // A new text in the element's own text node: the browser lays out that
+  // text again, not a new node.
+  function setText(element, text) {
+    const node = element.firstChild;
+    if (node && node === element.lastChild && node.nodeType === Node.TEXT_NODE) {
+      if (node.data !== text)
+        node.data = text;
+    } else if (element.textContent !== text) {
+      element.textContent = text;
+    }
+  }
 
   // A text of the drawing rendered once, as the canvas would draw it at a
   // place whose device pixel is (dx, dy) past a whole one, `pixels` device
@@ -234,27 +245,27 @@
         const control = this.state.get(name);
         if (!row || !element)
           continue;
-        element.hidden = !control.visible;
+        if (element.hidden !== !control.visible)
+          element.hidden = !control.visible;
         const text = screenText(control.text);
         switch (row.kind) {
         case "button":
-          if (row.picture)
-            element.lastChild.textContent = text;
-          else
-            element.textContent = text.replace(/&(.)/g, "$1");
-          element.disabled = !control.enabled;
+          setText(row.picture ? element.lastChild : element, row.picture ? text : text.replace(/&(.)/g, "$1"));
+          if (element.disabled !== !control.enabled)
+            element.disabled = !control.enabled;
           break;
         case "frame":
-          element.firstChild.textContent = text;
+          setText(element.firstChild, text);
           element.firstChild.hidden = text === "";
           break;
         case "textEdit":
         case "lineEdit":
-          element.value = text;
+          if (element.value !== text)
+            element.value = text;
           break;
         case "displayBox":
         case "label":
-          element.textContent = text;
+          setText(element, text);
           break;
         default:  // pictures, display frames: no text of their own
           break;

@@ -47,6 +47,10 @@ void PixelImage::resize(int width, int height, double pixels)
     m_height = height;
     m_pixels = pixels > 0 ? pixels : 1;
     m_rgba.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+    m_starts.clear();
+    for (int i = 0; blockStart(i) <= std::max(width, height) && i < (1 << 20); ++i)
+        m_starts.push_back(blockStart(i));
+    m_starts.push_back(blockStart(int(m_starts.size())));
     m_covered = {};
     m_wholeChanged = true;
 }
@@ -61,6 +65,11 @@ void PixelImage::invalidate()
 int PixelImage::blockStart(int i) const { return static_cast<int>(std::floor(i * m_pixels + 0.5)); }
 
 int PixelImage::blockEnd(int i) const { return std::max(blockStart(i) + 1, blockStart(i + 1)); }
+
+int PixelImage::start(int i) const
+{
+    return i >= 0 && std::size_t(i) < m_starts.size() ? m_starts[std::size_t(i)] : blockStart(i);
+}
 
 std::uint32_t PixelImage::pixel(int x, int y) const
 {
@@ -78,25 +87,35 @@ void PixelImage::cover(int x0, int y0, int x1, int y1)
     m_y1 = std::max(m_y1, y1);
 }
 
-void PixelImage::fillBlock(int x, int y, std::uint32_t colour)
+void PixelImage::fillBlock(int x, int y, std::uint32_t colour) { fillBlocks(x, y, x, y, colour); }
+
+// The window pixels from (x0, y0) to (x1, y1), both included, x0 <= x1 and
+// y0 <= y1: one rectangle of device pixels, since the blocks of neighbouring
+// window pixels touch.
+void PixelImage::fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour)
 {
-    const int x0 = std::max(0, blockStart(x));
-    const int x1 = std::min(m_width, blockEnd(x));
-    const int y0 = std::max(0, blockStart(y));
-    const int y1 = std::min(m_height, blockEnd(y));
-    if (x0 >= x1 || y0 >= y1)
+    const int left = std::max(0, start(x0));
+    const int right = std::min(m_width, std::max(start(x1) + 1, start(x1 + 1)));
+    const int top = std::max(0, start(y0));
+    const int bottom = std::min(m_height, std::max(start(y1) + 1, start(y1 + 1)));
+    if (left >= right || top >= bottom)
         return;
-    for (int row = y0; row < y1; ++row) {
-        std::uint8_t *at = &m_rgba[(std::size_t(row) * std::size_t(m_width) + std::size_t(x0)) * 4];
-        for (int column = x0; column < x1; ++column, at += 4)
+    for (int row = top; row < bottom; ++row) {
+        std::uint8_t *at = &m_rgba[(std::size_t(row) * std::size_t(m_width) + std::size_t(left)) * 4];
+        for (int column = left; column < right; ++column, at += 4)
             std::memcpy(at, &colour, 4);
     }
-    cover(x0, y0, x1, y1);
+    cover(left, top, right, bottom);
 }
 
 // Bresenham's line, both ends included, as the desktop's picture draws it.
 void PixelImage::line(int x1, int y1, int x2, int y2, std::uint32_t colour)
 {
+    // Upright and level lines (axes, steps, switching edges) are rectangles.
+    if (x1 == x2 || y1 == y2) {
+        fillBlocks(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), colour);
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -168,9 +187,44 @@ PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<Sp
     m_x0 = m_y0 = INT_MAX;
     m_x1 = m_y1 = INT_MIN;
     const std::vector<bool> later = linesDrawnAgainLater(ops);
+    // The last few pixels set, since the last line or text: a pixel set
+    // again in the colour it still has is left alone (the PWM inverter sets
+    // each of its pixels ten times over). Where blocks of neighbouring
+    // window pixels overlap (below one device pixel per window pixel), a
+    // pixel may have been covered by another one: then every pixel is set.
+    struct Plotted {
+        int x, y;
+        std::uint32_t colour;
+    };
+    constexpr int Remembered = 4;
+    Plotted recent[Remembered];
+    int recentCount = 0;
+    const bool disjointBlocks = m_pixels >= 1;
     std::size_t text = 0;
     for (std::size_t k = 0; k < ops.size(); ++k) {
         const DrawOp &op = ops[k];
+        if (op.kind == DrawOp::Kind::Pixel && disjointBlocks) {
+            if (!drawable(op.x1) || !drawable(op.y1))
+                continue;
+            const Plotted pixel{toPixel(op.x1), toPixel(op.y1), opaque(op.colour)};
+            bool unchanged = false;
+            for (int j = recentCount; j-- > 0;) {
+                if (recent[j].x == pixel.x && recent[j].y == pixel.y) {
+                    unchanged = recent[j].colour == pixel.colour;
+                    break;
+                }
+            }
+            if (unchanged)
+                continue;
+            fillBlock(pixel.x, pixel.y, pixel.colour);
+            if (recentCount == Remembered)
+                std::copy(recent + 1, recent + Remembered, recent);
+            else
+                ++recentCount;
+            recent[recentCount - 1] = pixel;
+            continue;
+        }
+        recentCount = 0;
         if (op.kind == DrawOp::Kind::Text) {
             const SpritePlace place = text < places.size() ? places[text] : SpritePlace{};
             ++text;

@@ -83,7 +83,9 @@ public:
     int blockEnd(int i) const;
 
 private:
+    int start(int i) const;
     void fillBlock(int x, int y, std::uint32_t colour);
+    void fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour);
     void line(int x1, int y1, int x2, int y2, std::uint32_t colour);
     void blend(const TextSprite &sprite, int left, int top);
     void clear(const PixelRect &area);
@@ -93,6 +95,7 @@ private:
     int m_height = 0;
     double m_pixels = 1;
     std::vector<std::uint8_t> m_rgba;
+    std::vector<int> m_starts;  // blockStart(i) of the window pixels inside the image
     PixelRect m_covered;        // what the last painting set
     bool m_wholeChanged = true; // resized since the last painting
     // What this painting set so far, as bounds (x0, y0 inclusive, x1, y1 exclusive).

@@ -67,6 +67,9 @@ TextSprite plainSprite(int width, int height, Rgb colour, std::uint8_t alpha)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<DrawOp>)
+Q_DECLARE_METATYPE(Rgb)
+
 class PixelImageTest : public QObject {
     Q_OBJECT
 private slots:
@@ -78,6 +81,8 @@ private slots:
     void onlyWhatChangedIsReported();
     void textsAreBlendedInTheirTurn();
     void linesDrawnAgainGiveTheSamePicture();
+    void pixelsSetAgainKeepTheirLastColour_data();
+    void pixelsSetAgainKeepTheirLastColour();
     void studiesMatchTheDesktopsPicture_data();
     void studiesMatchTheDesktopsPicture();
 };
@@ -230,6 +235,38 @@ void PixelImageTest::linesDrawnAgainGiveTheSamePicture()
     const PixelImage traceOnTop = imageOf(again, 200, 40, 2);
     QCOMPARE(traceOnTop.pixel(80, 20), opaque(Palette::Navy));
     QCOMPARE(traceOnTop.pixel(82, 20), opaque(Palette::Maroon));
+}
+
+void PixelImageTest::pixelsSetAgainKeepTheirLastColour_data()
+{
+    QTest::addColumn<std::vector<DrawOp>>("ops");
+    QTest::addColumn<double>("pixels");
+    QTest::addColumn<Rgb>("expected");  // at device pixel (0, 0)
+    const Rgb red = Palette::Red, blue = Palette::Blue;
+    QTest::newRow("again, same colour") << std::vector{pixelOp(0, 0, red), pixelOp(0.2f, 0, red)} << 1.0 << red;
+    QTest::newRow("again, another colour") << std::vector{pixelOp(0, 0, red), pixelOp(0, 0, blue)} << 1.0 << blue;
+    QTest::newRow("back to the first colour")
+        << std::vector{pixelOp(0, 0, red), pixelOp(0, 0, blue), pixelOp(0, 0, red)} << 2.0 << red;
+    QTest::newRow("others between")
+        << std::vector{pixelOp(0, 0, red), pixelOp(1, 0, blue), pixelOp(2, 0, blue), pixelOp(0, 0, red)} << 1.0
+        << red;
+    QTest::newRow("a line over it between")
+        << std::vector{pixelOp(0, 0, red), lineOp(0, 0, 3, 0, blue), pixelOp(0, 0, red)} << 1.0 << red;
+    QTest::newRow("a line over it last") << std::vector{pixelOp(0, 0, red), lineOp(0, 0, 3, 0, blue)} << 1.0 << blue;
+    // At 0.4 device pixels per window pixel, window pixels 0 and 1 both
+    // fall on device pixel 0.
+    QTest::newRow("a neighbour over it, small scale")
+        << std::vector{pixelOp(0, 0, red), pixelOp(1, 0, blue), pixelOp(0, 0, red)} << 0.4 << red;
+    QTest::newRow("a neighbour over it last, small scale")
+        << std::vector{pixelOp(0, 0, red), pixelOp(1, 0, blue)} << 0.4 << blue;
+}
+
+void PixelImageTest::pixelsSetAgainKeepTheirLastColour()
+{
+    QFETCH(std::vector<DrawOp>, ops);
+    QFETCH(double, pixels);
+    QFETCH(Rgb, expected);
+    QCOMPARE(imageOf(ops, 8, 8, pixels).pixel(0, 0), opaque(expected));
 }
 
 void PixelImageTest::studiesMatchTheDesktopsPicture_data()
