@@ -1,7 +1,6 @@
 #include "pixelimage.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +10,9 @@ namespace {
 // Where a coordinate of the drawing falls on the window's pixel grid.
 int toPixel(float v) { return static_cast<int>(std::floor(double(v) + 0.5)); }
 
-// Far-away or broken coordinates are not worth a raster walk.
-bool drawable(float v) { return std::isfinite(v) && std::fabs(v) < 1e5f; }
+// Far-away or broken coordinates are not worth a raster walk (NaN fails
+// the comparison too).
+bool drawable(float v) { return std::fabs(v) < 1e5f; }
 
 std::uint32_t opaque(Rgb colour)
 {
@@ -51,14 +51,16 @@ void PixelImage::resize(int width, int height, double pixels)
     for (int i = 0; blockStart(i) <= std::max(width, height) && i < (1 << 20); ++i)
         m_starts.push_back(blockStart(i));
     m_starts.push_back(blockStart(int(m_starts.size())));
-    m_covered = {};
+    m_keys.clear();
+    m_fromOn.clear();
     m_wholeChanged = true;
 }
 
 void PixelImage::invalidate()
 {
-    clear(m_covered);
-    m_covered = {};
+    std::fill(m_rgba.begin(), m_rgba.end(), 0);
+    m_keys.clear();
+    m_fromOn.clear();
     m_wholeChanged = true;
 }
 
@@ -79,14 +81,6 @@ std::uint32_t PixelImage::pixel(int x, int y) const
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-void PixelImage::cover(int x0, int y0, int x1, int y1)
-{
-    m_x0 = std::min(m_x0, x0);
-    m_y0 = std::min(m_y0, y0);
-    m_x1 = std::max(m_x1, x1);
-    m_y1 = std::max(m_y1, y1);
-}
-
 void PixelImage::fillBlock(int x, int y, std::uint32_t colour) { fillBlocks(x, y, x, y, colour); }
 
 // The window pixels from (x0, y0) to (x1, y1), both included, x0 <= x1 and
@@ -94,10 +88,10 @@ void PixelImage::fillBlock(int x, int y, std::uint32_t colour) { fillBlocks(x, y
 // window pixels touch.
 void PixelImage::fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour)
 {
-    const int left = std::max(0, start(x0));
-    const int right = std::min(m_width, std::max(start(x1) + 1, start(x1 + 1)));
-    const int top = std::max(0, start(y0));
-    const int bottom = std::min(m_height, std::max(start(y1) + 1, start(y1 + 1)));
+    const int left = std::max(m_clip.x, start(x0));
+    const int right = std::min(m_clip.x + m_clip.width, std::max(start(x1) + 1, start(x1 + 1)));
+    const int top = std::max(m_clip.y, start(y0));
+    const int bottom = std::min(m_clip.y + m_clip.height, std::max(start(y1) + 1, start(y1 + 1)));
     if (left >= right || top >= bottom)
         return;
     for (int row = top; row < bottom; ++row) {
@@ -105,7 +99,6 @@ void PixelImage::fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour
         for (int column = left; column < right; ++column, at += 4)
             std::memcpy(at, &colour, 4);
     }
-    cover(left, top, right, bottom);
 }
 
 // Bresenham's line, both ends included, as the desktop's picture draws it.
@@ -140,10 +133,10 @@ void PixelImage::line(int x1, int y1, int x2, int y2, std::uint32_t colour)
 // The sprite over what is drawn already, as a canvas draws a text over it.
 void PixelImage::blend(const TextSprite &sprite, int left, int top)
 {
-    const int x0 = std::max(0, left);
-    const int y0 = std::max(0, top);
-    const int x1 = std::min(m_width, left + sprite.width);
-    const int y1 = std::min(m_height, top + sprite.height);
+    const int x0 = std::max(m_clip.x, left);
+    const int y0 = std::max(m_clip.y, top);
+    const int x1 = std::min(m_clip.x + m_clip.width, left + sprite.width);
+    const int y1 = std::min(m_clip.y + m_clip.height, top + sprite.height);
     if (x0 >= x1 || y0 >= y1 || sprite.rgba.size() < std::size_t(sprite.width) * std::size_t(sprite.height) * 4)
         return;
     for (int y = y0; y < y1; ++y) {
@@ -169,7 +162,6 @@ void PixelImage::blend(const TextSprite &sprite, int left, int top)
             target[3] = static_cast<std::uint8_t>((total255 + 127) / 255);
         }
     }
-    cover(x0, y0, x1, y1);
 }
 
 void PixelImage::clear(const PixelRect &area)
@@ -179,13 +171,84 @@ void PixelImage::clear(const PixelRect &area)
                     std::size_t(area.width) * 4);
 }
 
+PixelImage::WindowBox PixelImage::WindowBox::united(const WindowBox &other) const
+{
+    if (x0 > x1)
+        return other;
+    if (other.x0 > other.x1)
+        return *this;
+    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+}
+
+PixelImage::WindowBox PixelImage::boxOf(const Key &key, const TextSprites &sprites) const
+{
+    if (key.kind == DrawOp::Kind::Text) {
+        const auto found = sprites.find(key.place.sprite);
+        if (found == sprites.end())
+            return {};
+        // The window pixels whose blocks the sprite touches, and one more.
+        return {static_cast<int>(std::floor(key.place.left / m_pixels)) - 1,
+                static_cast<int>(std::floor(key.place.top / m_pixels)) - 1,
+                static_cast<int>(std::floor((key.place.left + found->second.width) / m_pixels)) + 1,
+                static_cast<int>(std::floor((key.place.top + found->second.height) / m_pixels)) + 1};
+    }
+    if (!drawable(key.x1) || !drawable(key.y1) || !drawable(key.x2) || !drawable(key.y2))
+        return {};
+    const int x1 = toPixel(key.x1), y1 = toPixel(key.y1), x2 = toPixel(key.x2), y2 = toPixel(key.y2);
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+PixelRect PixelImage::onImage(const WindowBox &box) const
+{
+    if (box.x0 > box.x1)
+        return {};
+    const int left = std::max(0, start(box.x0)), top = std::max(0, start(box.y0));
+    const int right = std::min(m_width, std::max(start(box.x1) + 1, start(box.x1 + 1)));
+    const int bottom = std::min(m_height, std::max(start(box.y1) + 1, start(box.y1 + 1)));
+    return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
 PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
                             const TextSprites &sprites)
 {
-    if (!m_wholeChanged)
-        clear(m_covered);
-    m_x0 = m_y0 = INT_MAX;
-    m_x1 = m_y1 = INT_MIN;
+    std::vector<Key> &keys = m_newKeys;
+    keys.clear();
+    std::size_t text = 0;
+    for (const DrawOp &op : ops) {
+        Key key{op.kind, op.x1, op.y1, op.x2, op.y2, op.colour, {}};
+        if (op.kind == DrawOp::Kind::Text) {
+            key.place = text < places.size() ? places[text] : SpritePlace{};
+            ++text;
+        }
+        keys.push_back(key);
+    }
+    // The first operation that differs from the last painting's.
+    std::size_t first = 0;
+    while (first < keys.size() && first < m_keys.size() && keys[first] == m_keys[first])
+        ++first;
+    std::vector<WindowBox> &fromOn = m_newFromOn;
+    fromOn.assign(keys.size() + 1, WindowBox{});
+    for (std::size_t k = keys.size(); k-- > 0;)
+        fromOn[k] = boxOf(keys[k], sprites).united(fromOn[k + 1]);
+    PixelRect changed;
+    if (m_wholeChanged)
+        changed = {0, 0, m_width, m_height};
+    else
+        changed = onImage(fromOn[first].united(first < m_fromOn.size() ? m_fromOn[first] : WindowBox{}));
+    std::swap(m_keys, m_newKeys);
+    std::swap(m_fromOn, m_newFromOn);
+    m_wholeChanged = false;
+    if (changed.empty())
+        return changed;
+    m_clip = changed;
+    clear(changed);
+    rasterise(ops, places, sprites);
+    return changed;
+}
+
+void PixelImage::rasterise(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
+                           const TextSprites &sprites)
+{
     const std::vector<bool> later = linesDrawnAgainLater(ops);
     // The last few pixels set, since the last line or text: a pixel set
     // again in the colour it still has is left alone (the PWM inverter sets
@@ -237,9 +300,4 @@ PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<Sp
             continue;
         line(toPixel(op.x1), toPixel(op.y1), toPixel(op.x2), toPixel(op.y2), opaque(op.colour));
     }
-    const PixelRect covered = m_x0 < m_x1 ? PixelRect{m_x0, m_y0, m_x1 - m_x0, m_y1 - m_y0} : PixelRect{};
-    const PixelRect changed = m_wholeChanged ? PixelRect{0, 0, m_width, m_height} : m_covered.united(covered);
-    m_covered = covered;
-    m_wholeChanged = false;
-    return changed;
 }

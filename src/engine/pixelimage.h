@@ -7,14 +7,17 @@
 // each text once as a sprite (its own pixels, coverage in alpha) and the image
 // blends the sprites in at their turn in the drawing, so that a line drawn
 // after a text still goes over it. Only the part that can have changed since
-// the last painting is cleared and reported, so that the face updates only
-// that part of its canvas.
+// the last painting is painted and reported, so that the face updates only
+// that part of its canvas: drawings start the same way from one setting to
+// the next (axes, supply curves), and what follows the first operation that
+// differs is all that can have moved.
 #pragma once
 
 #include "core/recordingcanvas.h"
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 // A rectangle of device pixels; empty when width or height is 0.
@@ -62,11 +65,12 @@ public:
     // face's own copy was lost, a canvas resized to the same size).
     void invalidate();
 
-    // Paints the whole drawing anew: clears what the last painting covered,
-    // then lines, pixels and texts in order (the texts at `places`, one per
-    // text of the drawing, in order, each a sprite of `sprites`). Returns the
-    // part of the image that may differ from before: what the last painting
-    // and this one covered.
+    // Paints the drawing: lines, pixels and texts in order (the texts at
+    // `places`, one per text of the drawing, in order, each a sprite of
+    // `sprites`). Returns the part of the image that may differ from before,
+    // the only part painted again: where the operations from the first one
+    // that differs from the last painting's, in this painting or the last,
+    // fall.
     PixelRect paint(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
                     const TextSprites &sprites);
 
@@ -83,21 +87,44 @@ public:
     int blockEnd(int i) const;
 
 private:
+    // An operation as painted: equal keys paint the same pixels. Texts are
+    // compared by their sprite and place: a sprite is never redefined.
+    struct Key {
+        DrawOp::Kind kind;
+        float x1, y1, x2, y2;
+        Rgb colour;
+        SpritePlace place;
+        friend bool operator==(const Key &a, const Key &b)
+        {
+            return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2
+                   && a.colour == b.colour && a.place.sprite == b.place.sprite && a.place.left == b.place.left
+                   && a.place.top == b.place.top;
+        }
+    };
+    // Window pixels from (x0, y0) to (x1, y1), both included; empty when
+    // x0 > x1.
+    struct WindowBox {
+        int x0 = 1, y0 = 1, x1 = 0, y1 = 0;
+        WindowBox united(const WindowBox &other) const;
+    };
+    WindowBox boxOf(const Key &key, const TextSprites &sprites) const;
+    PixelRect onImage(const WindowBox &box) const;
+    void rasterise(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places, const TextSprites &sprites);
     int start(int i) const;
     void fillBlock(int x, int y, std::uint32_t colour);
     void fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour);
     void line(int x1, int y1, int x2, int y2, std::uint32_t colour);
     void blend(const TextSprite &sprite, int left, int top);
     void clear(const PixelRect &area);
-    void cover(int x0, int y0, int x1, int y1);
 
     int m_width = 0;
     int m_height = 0;
     double m_pixels = 1;
     std::vector<std::uint8_t> m_rgba;
     std::vector<int> m_starts;  // blockStart(i) of the window pixels inside the image
-    PixelRect m_covered;        // what the last painting set
-    bool m_wholeChanged = true; // resized since the last painting
-    // What this painting set so far, as bounds (x0, y0 inclusive, x1, y1 exclusive).
-    int m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
+    bool m_wholeChanged = true; // resized or cleared since the last painting
+    PixelRect m_clip;           // the part being painted
+    // The last painting's operations, and where those from each on fall.
+    std::vector<Key> m_keys, m_newKeys;
+    std::vector<WindowBox> m_fromOn, m_newFromOn;
 };

@@ -162,11 +162,27 @@ void PixelImageTest::onlyWhatChangedIsReported()
     // Then what the last and this painting covered: the old pixel is gone.
     QCOMPARE(image.paint({pixelOp(10, 5)}, {}, {}), (PixelRect{2, 2, 20, 10}));
     QCOMPARE(setPixels(image), (Points{{20, 10}, {21, 10}, {20, 11}, {21, 11}}));
-    QCOMPARE(image.paint({pixelOp(10, 5)}, {}, {}), (PixelRect{20, 10, 2, 2}));
-    // Nothing drawn, nothing before: nothing to put.
-    image.paint({}, {}, {});
+    // The same drawing again: nothing changed.
+    QVERIFY(image.paint({pixelOp(10, 5)}, {}, {}).empty());
+    QCOMPARE(setPixels(image).size(), std::size_t(4));
+    // Nothing drawn any more: where it was.
+    QCOMPARE(image.paint({}, {}, {}), (PixelRect{20, 10, 2, 2}));
     QVERIFY(image.paint({}, {}, {}).empty());
     QVERIFY(setPixels(image).empty());
+    // The same start (an axis): from the first operation that differs on,
+    // in this painting and the last; the axis is painted again where that
+    // part crosses it.
+    const DrawOp axis = lineOp(0, 10, 19, 10, Palette::Grey);
+    image.paint({axis, lineOp(2, 0, 2, 12), pixelOp(15, 14)}, {}, {});
+    QCOMPARE(image.paint({axis, lineOp(3, 0, 3, 12), pixelOp(15, 14)}, {}, {}), (PixelRect{4, 0, 28, 30}));
+    QCOMPARE(image.pixel(4, 20), opaque(Palette::Grey));
+    QCOMPARE(image.pixel(6, 20), opaque(Palette::Navy));
+    QCOMPARE(image.pixel(6, 18), opaque(Palette::Navy));
+    QCOMPARE(image.pixel(4, 18), 0u);
+    QCOMPARE(image.pixel(30, 28), opaque(Palette::Navy));
+    // One more operation at the end: that one alone.
+    QCOMPARE(image.paint({axis, lineOp(3, 0, 3, 12), pixelOp(15, 14), pixelOp(1, 1)}, {}, {}),
+             (PixelRect{2, 2, 2, 2}));
     // The page's canvas was cleared: all of it again.
     image.paint({pixelOp(3, 3)}, {}, {});
     image.invalidate();
