@@ -1,6 +1,7 @@
 #include "pixelimage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,7 @@ void PixelImage::resize(int width, int height, double pixels)
         m_starts.push_back(blockStart(i));
     m_starts.push_back(blockStart(int(m_starts.size())));
     m_keys.clear();
-    m_fromOn.clear();
+    m_covered = {};
     m_wholeChanged = true;
 }
 
@@ -60,7 +61,7 @@ void PixelImage::invalidate()
 {
     std::fill(m_rgba.begin(), m_rgba.end(), 0);
     m_keys.clear();
-    m_fromOn.clear();
+    m_covered = {};
     m_wholeChanged = true;
 }
 
@@ -81,6 +82,14 @@ std::uint32_t PixelImage::pixel(int x, int y) const
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
+void PixelImage::cover(int x0, int y0, int x1, int y1)
+{
+    m_x0 = std::min(m_x0, x0);
+    m_y0 = std::min(m_y0, y0);
+    m_x1 = std::max(m_x1, x1);
+    m_y1 = std::max(m_y1, y1);
+}
+
 void PixelImage::fillBlock(int x, int y, std::uint32_t colour) { fillBlocks(x, y, x, y, colour); }
 
 // The window pixels from (x0, y0) to (x1, y1), both included, x0 <= x1 and
@@ -99,6 +108,7 @@ void PixelImage::fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour
         for (int column = left; column < right; ++column, at += 4)
             std::memcpy(at, &colour, 4);
     }
+    cover(left, top, right, bottom);
 }
 
 // Bresenham's line, both ends included, as the desktop's picture draws it.
@@ -162,6 +172,7 @@ void PixelImage::blend(const TextSprite &sprite, int left, int top)
             target[3] = static_cast<std::uint8_t>((total255 + 127) / 255);
         }
     }
+    cover(x0, y0, x1, y1);
 }
 
 void PixelImage::clear(const PixelRect &area)
@@ -180,17 +191,16 @@ PixelImage::WindowBox PixelImage::WindowBox::united(const WindowBox &other) cons
     return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
 }
 
-PixelImage::WindowBox PixelImage::boxOf(const Key &key, const TextSprites &sprites) const
+PixelImage::WindowBox PixelImage::boxOf(const Key &key) const
 {
     if (key.kind == DrawOp::Kind::Text) {
-        const auto found = sprites.find(key.place.sprite);
-        if (found == sprites.end())
+        if (key.spriteWidth <= 0 || key.spriteHeight <= 0)
             return {};
         // The window pixels whose blocks the sprite touches, and one more.
         return {static_cast<int>(std::floor(key.place.left / m_pixels)) - 1,
                 static_cast<int>(std::floor(key.place.top / m_pixels)) - 1,
-                static_cast<int>(std::floor((key.place.left + found->second.width) / m_pixels)) + 1,
-                static_cast<int>(std::floor((key.place.top + found->second.height) / m_pixels)) + 1};
+                static_cast<int>(std::floor((key.place.left + key.spriteWidth) / m_pixels)) + 1,
+                static_cast<int>(std::floor((key.place.top + key.spriteHeight) / m_pixels)) + 1};
     }
     if (!drawable(key.x1) || !drawable(key.y1) || !drawable(key.x2) || !drawable(key.y2))
         return {};
@@ -211,39 +221,79 @@ PixelRect PixelImage::onImage(const WindowBox &box) const
 PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
                             const TextSprites &sprites)
 {
-    std::vector<Key> &keys = m_newKeys;
-    keys.clear();
-    std::size_t text = 0;
-    for (const DrawOp &op : ops) {
-        Key key{op.kind, op.x1, op.y1, op.x2, op.y2, op.colour, {}};
+    // The first operation that differs from the last painting's; the keys
+    // before it are the same.
+    const auto keyOf = [&](const DrawOp &op, std::size_t text) {
+        Key key{op.kind, op.x1, op.y1, op.x2, op.y2, op.colour, {}, 0, 0};
         if (op.kind == DrawOp::Kind::Text) {
             key.place = text < places.size() ? places[text] : SpritePlace{};
-            ++text;
+            const auto found = sprites.find(key.place.sprite);
+            if (found != sprites.end()) {
+                key.spriteWidth = found->second.width;
+                key.spriteHeight = found->second.height;
+            }
         }
-        keys.push_back(key);
-    }
-    // The first operation that differs from the last painting's.
+        return key;
+    };
     std::size_t first = 0;
-    while (first < keys.size() && first < m_keys.size() && keys[first] == m_keys[first])
-        ++first;
-    std::vector<WindowBox> &fromOn = m_newFromOn;
-    fromOn.assign(keys.size() + 1, WindowBox{});
-    for (std::size_t k = keys.size(); k-- > 0;)
-        fromOn[k] = boxOf(keys[k], sprites).united(fromOn[k + 1]);
+    std::size_t text = 0;
+    for (; first < ops.size() && first < m_keys.size(); ++first) {
+        if (!(keyOf(ops[first], text) == m_keys[first]))
+            break;
+        text += ops[first].kind == DrawOp::Kind::Text;
+    }
+    // The last painting's keys from there on, then this one's.
+    std::vector<Key> &keys = m_newKeys;
+    keys.assign(m_keys.begin() + std::ptrdiff_t(first), m_keys.end());
+    m_keys.resize(first);
+    for (std::size_t k = first; k < ops.size(); ++k) {
+        m_keys.push_back(keyOf(ops[k], text));
+        text += ops[k].kind == DrawOp::Kind::Text;
+    }
     PixelRect changed;
-    if (m_wholeChanged)
+    if (m_wholeChanged) {
         changed = {0, 0, m_width, m_height};
-    else
-        changed = onImage(fromOn[first].united(first < m_fromOn.size() ? m_fromOn[first] : WindowBox{}));
-    std::swap(m_keys, m_newKeys);
-    std::swap(m_fromOn, m_newFromOn);
+        m_clip = changed;
+        paintTracked(ops, places, sprites);
+    } else if (first == ops.size() && keys.empty()) {
+        changed = {};  // the same drawing
+    } else if (2 * first < ops.size()) {
+        // Most of the drawing changed: paint all of it where the last one
+        // was cleared, and see where it goes.
+        clear(m_covered);
+        m_clip = {0, 0, m_width, m_height};
+        const PixelRect before = m_covered;
+        paintTracked(ops, places, sprites);
+        changed = before.united(m_covered);
+    } else {
+        // A tail changed: where it falls, this time and the last (`keys`
+        // holds the last one's tail now), is all that is painted again.
+        WindowBox tails;
+        for (const Key &key : keys)
+            tails = tails.united(boxOf(key));
+        for (std::size_t k = first; k < m_keys.size(); ++k)
+            tails = tails.united(boxOf(m_keys[k]));
+        changed = onImage(tails);
+        if (!changed.empty()) {
+            m_clip = changed;
+            clear(changed);
+            rasterise(ops, places, sprites);
+        }
+        m_covered = m_covered.united(changed);
+    }
     m_wholeChanged = false;
-    if (changed.empty())
-        return changed;
-    m_clip = changed;
-    clear(changed);
-    rasterise(ops, places, sprites);
     return changed;
+}
+
+// Paints the whole drawing within m_clip and keeps what it set as what
+// the next painting may find set.
+void PixelImage::paintTracked(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
+                              const TextSprites &sprites)
+{
+    m_x0 = m_y0 = INT_MAX;
+    m_x1 = m_y1 = INT_MIN;
+    rasterise(ops, places, sprites);
+    m_covered = m_x0 < m_x1 ? PixelRect{m_x0, m_y0, m_x1 - m_x0, m_y1 - m_y0} : PixelRect{};
 }
 
 void PixelImage::rasterise(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,

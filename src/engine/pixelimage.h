@@ -94,6 +94,7 @@ private:
         float x1, y1, x2, y2;
         Rgb colour;
         SpritePlace place;
+        int spriteWidth, spriteHeight;  // 0 without a sprite
         friend bool operator==(const Key &a, const Key &b)
         {
             return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2
@@ -107,15 +108,18 @@ private:
         int x0 = 1, y0 = 1, x1 = 0, y1 = 0;
         WindowBox united(const WindowBox &other) const;
     };
-    WindowBox boxOf(const Key &key, const TextSprites &sprites) const;
+    WindowBox boxOf(const Key &key) const;
     PixelRect onImage(const WindowBox &box) const;
     void rasterise(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places, const TextSprites &sprites);
+    void paintTracked(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
+                      const TextSprites &sprites);
     int start(int i) const;
     void fillBlock(int x, int y, std::uint32_t colour);
     void fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour);
     void line(int x1, int y1, int x2, int y2, std::uint32_t colour);
     void blend(const TextSprite &sprite, int left, int top);
     void clear(const PixelRect &area);
+    void cover(int x0, int y0, int x1, int y1);
 
     int m_width = 0;
     int m_height = 0;
@@ -124,7 +128,9 @@ private:
     std::vector<int> m_starts;  // blockStart(i) of the window pixels inside the image
     bool m_wholeChanged = true; // resized or cleared since the last painting
     PixelRect m_clip;           // the part being painted
-    // The last painting's operations, and where those from each on fall.
+    // The last painting's operations, and what it may have set.
     std::vector<Key> m_keys, m_newKeys;
-    std::vector<WindowBox> m_fromOn, m_newFromOn;
+    PixelRect m_covered;
+    // What this painting set so far, as bounds (x0, y0 inclusive, x1, y1 exclusive).
+    int m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
 };

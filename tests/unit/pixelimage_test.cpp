@@ -169,20 +169,32 @@ void PixelImageTest::onlyWhatChangedIsReported()
     QCOMPARE(image.paint({}, {}, {}), (PixelRect{20, 10, 2, 2}));
     QVERIFY(image.paint({}, {}, {}).empty());
     QVERIFY(setPixels(image).empty());
-    // The same start (an axis): from the first operation that differs on,
-    // in this painting and the last; the axis is painted again where that
-    // part crosses it.
-    const DrawOp axis = lineOp(0, 10, 19, 10, Palette::Grey);
-    image.paint({axis, lineOp(2, 0, 2, 12), pixelOp(15, 14)}, {}, {});
-    QCOMPARE(image.paint({axis, lineOp(3, 0, 3, 12), pixelOp(15, 14)}, {}, {}), (PixelRect{4, 0, 28, 30}));
+    // The same start (axes): from the first operation that differs on,
+    // in this painting and the last; the axes are painted again where that
+    // part crosses them.
+    const std::vector<DrawOp> axes = {lineOp(0, 10, 19, 10, Palette::Grey), lineOp(0, 13, 19, 13, Palette::Grey),
+                                      lineOp(0, 0, 0, 14, Palette::Grey), lineOp(0, 1, 19, 1, Palette::Grey)};
+    const auto withAxes = [&](std::vector<DrawOp> tail) {
+        std::vector<DrawOp> ops = axes;
+        ops.insert(ops.end(), tail.begin(), tail.end());
+        return ops;
+    };
+    image.paint(withAxes({lineOp(2, 0, 2, 12), pixelOp(15, 14)}), {}, {});
+    QCOMPARE(image.paint(withAxes({lineOp(3, 0, 3, 12), pixelOp(15, 14)}), {}, {}), (PixelRect{4, 0, 28, 30}));
     QCOMPARE(image.pixel(4, 20), opaque(Palette::Grey));
     QCOMPARE(image.pixel(6, 20), opaque(Palette::Navy));
     QCOMPARE(image.pixel(6, 18), opaque(Palette::Navy));
     QCOMPARE(image.pixel(4, 18), 0u);
     QCOMPARE(image.pixel(30, 28), opaque(Palette::Navy));
-    // One more operation at the end: that one alone.
-    QCOMPARE(image.paint({axis, lineOp(3, 0, 3, 12), pixelOp(15, 14), pixelOp(1, 1)}, {}, {}),
-             (PixelRect{2, 2, 2, 2}));
+    // One more operation at the end: at least where it goes, not the axes.
+    const PixelRect more = image.paint(withAxes({lineOp(3, 0, 3, 12), pixelOp(15, 14), pixelOp(9, 5)}), {}, {});
+    QCOMPARE(more.united({18, 10, 2, 2}), more);
+    QVERIFY(more.x > 0 && more.x + more.width < 38);
+    QCOMPARE(image.pixel(18, 10), opaque(Palette::Navy));
+    QCOMPARE(image.pixel(6, 20), opaque(Palette::Navy));
+    // Most of the drawing new: all of it where it was and where it goes.
+    QCOMPARE(image.paint({lineOp(1, 2, 1, 2), pixelOp(10, 14)}, {}, {}), (PixelRect{0, 0, 40, 30}));
+    QCOMPARE(setPixels(image), (Points{{2, 4}, {3, 4}, {2, 5}, {3, 5}, {20, 28}, {21, 28}, {20, 29}, {21, 29}}));
     // The page's canvas was cleared: all of it again.
     image.paint({pixelOp(3, 3)}, {}, {});
     image.invalidate();
