@@ -410,8 +410,8 @@
 
     // Puts the engine's drawing on the canvas: the engine rasterises the
     // lines and pixels at the canvas's device pixels and blends in the texts,
-    // which the page renders once each (textSprite); only the part that
-    // changed goes on the canvas, with one putImageData.
+    // which the page renders once each (textSprite); only the parts that
+    // changed go on the canvas, with putImageData.
     draw() {
       if (!this.pixels)
         return;
@@ -430,13 +430,15 @@
       engine.placeSlots(spots.length / 3).set(spots);
       const width = this.canvas.width;
       const height = this.canvas.height;
-      const [x, y, w, h] = engine.paintImage(this.name, width, height, pixels, this.wholeCanvas);
+      const parts = engine.paintImage(this.name, width, height, pixels, this.wholeCanvas).slice();
       this.wholeCanvas = false;
-      if (w <= 0 || h <= 0)
+      if (!parts[0])
         return;
       const view = engine.imagePixels(this.name);
       const image = new ImageData(new Uint8ClampedArray(view.buffer, view.byteOffset, view.length), width, height);
-      this.canvas.getContext("2d").putImageData(image, 0, 0, x, y, w, h);
+      const context = this.canvas.getContext("2d");
+      for (let k = 1; k < parts.length; k += 4)
+        context.putImageData(image, 0, 0, parts[k], parts[k + 1], parts[k + 2], parts[k + 3]);
     }
 
     click(button) {

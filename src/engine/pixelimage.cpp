@@ -1,7 +1,6 @@
 #include "pixelimage.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -53,15 +52,17 @@ void PixelImage::resize(int width, int height, double pixels)
         m_starts.push_back(blockStart(i));
     m_starts.push_back(blockStart(int(m_starts.size())));
     m_keys.clear();
-    m_covered = {};
+    m_columns = (width + Tile - 1) / Tile;
+    m_rows = (height + Tile - 1) / Tile;
+    m_setTiles.assign(std::size_t(m_columns) * std::size_t(m_rows), 0);
     m_wholeChanged = true;
 }
 
 void PixelImage::invalidate()
 {
     std::fill(m_rgba.begin(), m_rgba.end(), 0);
+    std::fill(m_setTiles.begin(), m_setTiles.end(), 0);
     m_keys.clear();
-    m_covered = {};
     m_wholeChanged = true;
 }
 
@@ -82,12 +83,19 @@ std::uint32_t PixelImage::pixel(int x, int y) const
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-void PixelImage::cover(int x0, int y0, int x1, int y1)
+void PixelImage::markTiles(std::vector<std::uint8_t> &tiles, const PixelRect &area) const
 {
-    m_x0 = std::min(m_x0, x0);
-    m_y0 = std::min(m_y0, y0);
-    m_x1 = std::max(m_x1, x1);
-    m_y1 = std::max(m_y1, y1);
+    if (area.empty())
+        return;
+    for (int row = area.y / Tile; row <= (area.y + area.height - 1) / Tile; ++row)
+        for (int column = area.x / Tile; column <= (area.x + area.width - 1) / Tile; ++column)
+            tiles[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)] = 1;
+}
+
+PixelRect PixelImage::tileRect(int column, int row) const
+{
+    const int x = column * Tile, y = row * Tile;
+    return {x, y, std::min(Tile, m_width - x), std::min(Tile, m_height - y)};
 }
 
 void PixelImage::fillBlock(int x, int y, std::uint32_t colour) { fillBlocks(x, y, x, y, colour); }
@@ -108,7 +116,7 @@ void PixelImage::fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour
         for (int column = left; column < right; ++column, at += 4)
             std::memcpy(at, &colour, 4);
     }
-    cover(left, top, right, bottom);
+    markTiles(m_setTiles, {left, top, right - left, bottom - top});
 }
 
 // Bresenham's line, both ends included, as the desktop's picture draws it.
@@ -172,7 +180,7 @@ void PixelImage::blend(const TextSprite &sprite, int left, int top)
             target[3] = static_cast<std::uint8_t>((total255 + 127) / 255);
         }
     }
-    cover(x0, y0, x1, y1);
+    markTiles(m_setTiles, {x0, y0, x1 - x0, y1 - y0});
 }
 
 void PixelImage::clear(const PixelRect &area)
@@ -250,50 +258,73 @@ PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<Sp
         m_keys.push_back(keyOf(ops[k], text));
         text += ops[k].kind == DrawOp::Kind::Text;
     }
-    PixelRect changed;
+    m_changedTiles.assign(m_setTiles.size(), 0);
     if (m_wholeChanged) {
-        changed = {0, 0, m_width, m_height};
-        m_clip = changed;
-        paintTracked(ops, places, sprites);
-    } else if (first == ops.size() && keys.empty()) {
-        changed = {};  // the same drawing
-    } else if (2 * first < ops.size()) {
-        // Most of the drawing changed: paint all of it where the last one
-        // was cleared, and see where it goes.
-        clear(m_covered);
+        std::fill(m_changedTiles.begin(), m_changedTiles.end(), 1);
         m_clip = {0, 0, m_width, m_height};
-        const PixelRect before = m_covered;
-        paintTracked(ops, places, sprites);
-        changed = before.united(m_covered);
+        rasterise(ops, places, sprites);
+    } else if (first == ops.size() && keys.empty()) {
+        // The same drawing: nothing changed.
+    } else if (2 * first < ops.size()) {
+        // Most of the drawing changed: clear the tiles the last one set,
+        // paint all of it and see where it goes.
+        for (int row = 0; row < m_rows; ++row)
+            for (int column = 0; column < m_columns; ++column) {
+                const std::size_t tile = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
+                if (m_setTiles[tile]) {
+                    clear(tileRect(column, row));
+                    m_changedTiles[tile] = 1;
+                    m_setTiles[tile] = 0;
+                }
+            }
+        m_clip = {0, 0, m_width, m_height};
+        rasterise(ops, places, sprites);
+        for (std::size_t tile = 0; tile < m_setTiles.size(); ++tile)
+            m_changedTiles[tile] |= m_setTiles[tile];
     } else {
-        // A tail changed: where it falls, this time and the last (`keys`
-        // holds the last one's tail now), is all that is painted again.
+        // A tail changed: the tiles where it falls, this time and the last
+        // (`keys` holds the last one's tail now), are all that changed. All
+        // of the drawing is painted again within their bounds.
         WindowBox tails;
-        for (const Key &key : keys)
-            tails = tails.united(boxOf(key));
-        for (std::size_t k = first; k < m_keys.size(); ++k)
-            tails = tails.united(boxOf(m_keys[k]));
-        changed = onImage(tails);
-        if (!changed.empty()) {
-            m_clip = changed;
-            clear(changed);
+        for (const Key &key : keys) {
+            const WindowBox box = boxOf(key);
+            markTiles(m_changedTiles, onImage(box));
+            tails = tails.united(box);
+        }
+        for (std::size_t k = first; k < m_keys.size(); ++k) {
+            const WindowBox box = boxOf(m_keys[k]);
+            markTiles(m_changedTiles, onImage(box));
+            tails = tails.united(box);
+        }
+        const PixelRect bounds = onImage(tails);
+        if (!bounds.empty()) {
+            const int left = bounds.x / Tile * Tile, top = bounds.y / Tile * Tile;
+            m_clip = {left, top, std::min(m_width, (bounds.x + bounds.width + Tile - 1) / Tile * Tile) - left,
+                      std::min(m_height, (bounds.y + bounds.height + Tile - 1) / Tile * Tile) - top};
+            clear(m_clip);
+            for (int row = m_clip.y / Tile; row * Tile < m_clip.y + m_clip.height; ++row)
+                for (int column = m_clip.x / Tile; column * Tile < m_clip.x + m_clip.width; ++column)
+                    m_setTiles[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)] = 0;
             rasterise(ops, places, sprites);
         }
-        m_covered = m_covered.united(changed);
     }
     m_wholeChanged = false;
+    // Runs of changed tiles along each row.
+    m_parts.clear();
+    PixelRect changed;
+    for (int row = 0; row < m_rows; ++row)
+        for (int column = 0; column < m_columns;) {
+            if (!m_changedTiles[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)]) {
+                ++column;
+                continue;
+            }
+            PixelRect run = tileRect(column, row);
+            while (++column < m_columns && m_changedTiles[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)])
+                run = run.united(tileRect(column, row));
+            m_parts.push_back(run);
+            changed = changed.united(run);
+        }
     return changed;
-}
-
-// Paints the whole drawing within m_clip and keeps what it set as what
-// the next painting may find set.
-void PixelImage::paintTracked(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
-                              const TextSprites &sprites)
-{
-    m_x0 = m_y0 = INT_MAX;
-    m_x1 = m_y1 = INT_MIN;
-    rasterise(ops, places, sprites);
-    m_covered = m_x0 < m_x1 ? PixelRect{m_x0, m_y0, m_x1 - m_x0, m_y1 - m_y0} : PixelRect{};
 }
 
 void PixelImage::rasterise(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,

@@ -10,7 +10,9 @@
 // the last painting is painted and reported, so that the face updates only
 // that part of its canvas: drawings start the same way from one setting to
 // the next (axes, supply curves), and what follows the first operation that
-// differs is all that can have moved.
+// differs is all that can have moved; and the image is cut into tiles, so
+// that a few long lines across it (a chopper's traces) do not make all of it
+// change.
 #pragma once
 
 #include "core/recordingcanvas.h"
@@ -73,6 +75,10 @@ public:
     // fall.
     PixelRect paint(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
                     const TextSprites &sprites);
+    // The same part as rectangles of whole tiles (runs of tiles along a
+    // row), within the image: only those may differ from before.
+    const std::vector<PixelRect> &changedParts() const { return m_parts; }
+    static constexpr int Tile = 32;  // device pixels
 
     // RGBA rows top to bottom, not premultiplied; transparent where nothing
     // is drawn.
@@ -111,15 +117,14 @@ private:
     WindowBox boxOf(const Key &key) const;
     PixelRect onImage(const WindowBox &box) const;
     void rasterise(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places, const TextSprites &sprites);
-    void paintTracked(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
-                      const TextSprites &sprites);
+    void markTiles(std::vector<std::uint8_t> &tiles, const PixelRect &area) const;
+    PixelRect tileRect(int column, int row) const;
     int start(int i) const;
     void fillBlock(int x, int y, std::uint32_t colour);
     void fillBlocks(int x0, int y0, int x1, int y1, std::uint32_t colour);
     void line(int x1, int y1, int x2, int y2, std::uint32_t colour);
     void blend(const TextSprite &sprite, int left, int top);
     void clear(const PixelRect &area);
-    void cover(int x0, int y0, int x1, int y1);
 
     int m_width = 0;
     int m_height = 0;
@@ -128,9 +133,11 @@ private:
     std::vector<int> m_starts;  // blockStart(i) of the window pixels inside the image
     bool m_wholeChanged = true; // resized or cleared since the last painting
     PixelRect m_clip;           // the part being painted
-    // The last painting's operations, and what it may have set.
+    // The last painting's operations.
     std::vector<Key> m_keys, m_newKeys;
-    PixelRect m_covered;
-    // What this painting set so far, as bounds (x0, y0 inclusive, x1, y1 exclusive).
-    int m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
+    // Per tile, row by row: whether anything may be set in it, and whether
+    // this painting changed it.
+    int m_columns = 0, m_rows = 0;
+    std::vector<std::uint8_t> m_setTiles, m_changedTiles;
+    std::vector<PixelRect> m_parts;
 };

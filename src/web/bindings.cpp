@@ -161,14 +161,15 @@ emscripten::val placeSlots(int texts)
 
 // Paints the window's drawing into its image of `width` x `height` device
 // pixels, `pixels` per window pixel (`whole`: the page's canvas was
-// cleared); gives the changed part as x, y, width, height.
+// cleared); gives the parts that changed: their count, then x, y, width and
+// height of each. The view is valid until the next call.
 emscripten::val paintImage(const std::string &window, int width, int height, double pixels, bool whole)
 {
-    static int changed[4];
-    std::fill(std::begin(changed), std::end(changed), 0);
+    static std::vector<int> changed;
+    changed.assign(1, 0);
     EventFace *face = session().face(window);
     if (!face)
-        return emscripten::val(emscripten::typed_memory_view(4, changed));
+        return emscripten::val(emscripten::typed_memory_view(changed.size(), changed.data()));
     PixelImage &image = images()[window];
     image.resize(width, height, pixels);
     if (whole)
@@ -177,12 +178,11 @@ emscripten::val paintImage(const std::string &window, int width, int height, dou
     const std::vector<int> &numbers = placeNumbers();
     for (std::size_t k = 0; k + 2 < numbers.size(); k += 3)
         places.push_back({numbers[k], numbers[k + 1], numbers[k + 2]});
-    const PixelRect rect = image.paint(face->recording().operations(), places, sprites());
-    changed[0] = rect.x;
-    changed[1] = rect.y;
-    changed[2] = rect.width;
-    changed[3] = rect.height;
-    return emscripten::val(emscripten::typed_memory_view(4, changed));
+    image.paint(face->recording().operations(), places, sprites());
+    for (const PixelRect &part : image.changedParts())
+        changed.insert(changed.end(), {part.x, part.y, part.width, part.height});
+    changed[0] = static_cast<int>(image.changedParts().size());
+    return emscripten::val(emscripten::typed_memory_view(changed.size(), changed.data()));
 }
 
 // The window's image, RGBA rows, valid until the next call.

@@ -79,6 +79,8 @@ private slots:
     void windowPixelsAreBlocksAtAnyScale();
     void blocksTileTheImage();
     void onlyWhatChangedIsReported();
+    void studiesChangeOnlyInTheirParts_data();
+    void studiesChangeOnlyInTheirParts();
     void textsAreBlendedInTheirTurn();
     void linesDrawnAgainGiveTheSamePicture();
     void pixelsSetAgainKeepTheirLastColour_data();
@@ -153,57 +155,145 @@ void PixelImageTest::blocksTileTheImage()
     }
 }
 
+// The tiles of a changed part, as (column, row).
+Points tilesOf(const std::vector<PixelRect> &parts)
+{
+    Points tiles;
+    for (const PixelRect &part : parts) {
+        if (part.x % PixelImage::Tile != 0 || part.y % PixelImage::Tile != 0)
+            qWarning("a part not on whole tiles");
+        for (int y = part.y; y < part.y + part.height; y += PixelImage::Tile)
+            for (int x = part.x; x < part.x + part.width; x += PixelImage::Tile)
+                tiles.insert({x / PixelImage::Tile, y / PixelImage::Tile});
+    }
+    return tiles;
+}
+
+// Every device pixel that differs between the two images lies in a part.
+bool partsHoldEveryChange(const std::vector<std::uint32_t> &before, const PixelImage &after)
+{
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before[std::size_t(y) * std::size_t(after.width()) + std::size_t(x)] != after.pixel(x, y)) {
+                bool inside = false;
+                for (const PixelRect &part : after.changedParts())
+                    inside = inside || (x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height);
+                if (!inside) {
+                    qWarning("device pixel (%d, %d) changed outside the parts", x, y);
+                    return false;
+                }
+            }
+    return true;
+}
+
+std::vector<std::uint32_t> pixelsOf(const PixelImage &image)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y));
+    return pixels;
+}
+
 void PixelImageTest::onlyWhatChangedIsReported()
 {
     PixelImage image;
-    image.resize(40, 30, 2);
+    image.resize(200, 100, 2);  // 7 x 4 tiles of 32 device pixels
     // The first painting after a resize: the whole image.
-    QCOMPARE(image.paint({pixelOp(1, 1)}, {}, {}), (PixelRect{0, 0, 40, 30}));
-    // Then what the last and this painting covered: the old pixel is gone.
-    QCOMPARE(image.paint({pixelOp(10, 5)}, {}, {}), (PixelRect{2, 2, 20, 10}));
-    QCOMPARE(setPixels(image), (Points{{20, 10}, {21, 10}, {20, 11}, {21, 11}}));
+    QCOMPARE(image.paint({pixelOp(1, 1)}, {}, {}), (PixelRect{0, 0, 200, 100}));
+    QCOMPARE(tilesOf(image.changedParts()).size(), std::size_t(7 * 4));
+    // Then the tiles the last and this painting set: the old pixel is gone.
+    image.paint({pixelOp(90, 40)}, {}, {});
+    QCOMPARE(tilesOf(image.changedParts()), (Points{{0, 0}, {5, 2}}));
+    QCOMPARE(setPixels(image), (Points{{180, 80}, {181, 80}, {180, 81}, {181, 81}}));
     // The same drawing again: nothing changed.
-    QVERIFY(image.paint({pixelOp(10, 5)}, {}, {}).empty());
-    QCOMPARE(setPixels(image).size(), std::size_t(4));
+    QVERIFY(image.paint({pixelOp(90, 40)}, {}, {}).empty());
+    QVERIFY(image.changedParts().empty());
     // Nothing drawn any more: where it was.
-    QCOMPARE(image.paint({}, {}, {}), (PixelRect{20, 10, 2, 2}));
+    image.paint({}, {}, {});
+    QCOMPARE(tilesOf(image.changedParts()), (Points{{5, 2}}));
     QVERIFY(image.paint({}, {}, {}).empty());
     QVERIFY(setPixels(image).empty());
-    // The same start (axes): from the first operation that differs on,
-    // in this painting and the last; the axes are painted again where that
-    // part crosses them.
-    const std::vector<DrawOp> axes = {lineOp(0, 10, 19, 10, Palette::Grey), lineOp(0, 13, 19, 13, Palette::Grey),
-                                      lineOp(0, 0, 0, 14, Palette::Grey), lineOp(0, 1, 19, 1, Palette::Grey)};
+    // A line across the image and a trace: the line's tiles alone, not
+    // every tile of the rectangle around them.
+    image.paint({lineOp(0, 5, 99, 5), pixelOp(10, 45)}, {}, {});
+    QCOMPARE(tilesOf(image.changedParts()),
+             (Points{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {0, 2}}));
+    // The same start (axes), a tail that moves: the tiles of the tail, this
+    // time and the last; the axes are painted again where it crosses them.
+    const std::vector<DrawOp> axes = {lineOp(0, 10, 99, 10, Palette::Grey), lineOp(0, 13, 99, 13, Palette::Grey),
+                                      lineOp(0, 0, 0, 14, Palette::Grey), lineOp(0, 48, 99, 48, Palette::Grey)};
     const auto withAxes = [&](std::vector<DrawOp> tail) {
         std::vector<DrawOp> ops = axes;
         ops.insert(ops.end(), tail.begin(), tail.end());
         return ops;
     };
-    image.paint(withAxes({lineOp(2, 0, 2, 12), pixelOp(15, 14)}), {}, {});
-    QCOMPARE(image.paint(withAxes({lineOp(3, 0, 3, 12), pixelOp(15, 14)}), {}, {}), (PixelRect{4, 0, 28, 30}));
-    QCOMPARE(image.pixel(4, 20), opaque(Palette::Grey));
-    QCOMPARE(image.pixel(6, 20), opaque(Palette::Navy));
-    QCOMPARE(image.pixel(6, 18), opaque(Palette::Navy));
-    QCOMPARE(image.pixel(4, 18), 0u);
-    QCOMPARE(image.pixel(30, 28), opaque(Palette::Navy));
-    // One more operation at the end: at least where it goes, not the axes.
-    const PixelRect more = image.paint(withAxes({lineOp(3, 0, 3, 12), pixelOp(15, 14), pixelOp(9, 5)}), {}, {});
-    QCOMPARE(more.united({18, 10, 2, 2}), more);
-    QVERIFY(more.x > 0 && more.x + more.width < 38);
-    QCOMPARE(image.pixel(18, 10), opaque(Palette::Navy));
-    QCOMPARE(image.pixel(6, 20), opaque(Palette::Navy));
-    // Most of the drawing new: all of it where it was and where it goes.
-    QCOMPARE(image.paint({lineOp(1, 2, 1, 2), pixelOp(10, 14)}, {}, {}), (PixelRect{0, 0, 40, 30}));
+    image.paint(withAxes({lineOp(20, 0, 20, 12), pixelOp(75, 14)}), {}, {});
+    std::vector<std::uint32_t> before = pixelsOf(image);
+    image.paint(withAxes({lineOp(21, 0, 21, 12), pixelOp(75, 14)}), {}, {});
+    QCOMPARE(tilesOf(image.changedParts()), (Points{{1, 0}, {4, 0}}));
+    QVERIFY(partsHoldEveryChange(before, image));
+    QCOMPARE(image.pixel(40, 20), opaque(Palette::Grey));
+    QCOMPARE(image.pixel(42, 20), opaque(Palette::Navy));
+    QCOMPARE(image.pixel(42, 18), opaque(Palette::Navy));
+    QCOMPARE(image.pixel(40, 18), 0u);
+    QCOMPARE(image.pixel(150, 28), opaque(Palette::Navy));
+    // Most of the drawing new: the tiles it set and sets.
+    before = pixelsOf(image);
+    image.paint({lineOp(1, 2, 1, 2), pixelOp(10, 14)}, {}, {});
+    QVERIFY(partsHoldEveryChange(before, image));
     QCOMPARE(setPixels(image), (Points{{2, 4}, {3, 4}, {2, 5}, {3, 5}, {20, 28}, {21, 28}, {20, 29}, {21, 29}}));
     // The page's canvas was cleared: all of it again.
-    image.paint({pixelOp(3, 3)}, {}, {});
     image.invalidate();
-    QCOMPARE(image.paint({pixelOp(3, 3)}, {}, {}), (PixelRect{0, 0, 40, 30}));
+    QCOMPARE(image.paint({pixelOp(3, 3)}, {}, {}), (PixelRect{0, 0, 200, 100}));
     QCOMPARE(setPixels(image).size(), std::size_t(4));
     // Another scale: all of it, drawn at the new scale only.
-    image.resize(40, 30, 3);
-    QCOMPARE(image.paint({pixelOp(3, 3)}, {}, {}), (PixelRect{0, 0, 40, 30}));
+    image.resize(200, 100, 3);
+    QCOMPARE(image.paint({pixelOp(3, 3)}, {}, {}), (PixelRect{0, 0, 200, 100}));
     QCOMPARE(setPixels(image).size(), std::size_t(9));
+}
+
+void PixelImageTest::studiesChangeOnlyInTheirParts_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("presses");
+    QTest::newRow("MLI") << "MLI" << QStringList{"BPMoins", "BPMoins", "BPPlus", "BPMoins"};
+    QTest::newRow("TriToutThyristors") << "TriToutThyristors" << QStringList{"BPPlus", "BPMoins", "BPMoins", "BPPlus"};
+    QTest::newRow("Triphase") << "Triphase" << QStringList{"BPPlus", "BPPlus", "BPMoins"};
+    QTest::newRow("Serie") << "Serie" << QStringList{"BPPlus", "BPMoins", "BPMoins"};
+    QTest::newRow("Cycloconvertisseur") << "Cycloconvertisseur" << QStringList{"BPPlus", "BPMoins"};
+}
+
+void PixelImageTest::studiesChangeOnlyInTheirParts()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, presses);
+    Session session(studyCatalogue());
+    const std::string window = session.open(item.toStdString());
+    PixelImage image;
+    image.resize(1000, 620, 1.5625);
+    const auto nonTexts = [&] {
+        std::vector<DrawOp> ops;
+        for (const DrawOp &op : session.face(window)->recording().operations())
+            if (op.kind != DrawOp::Kind::Text)
+                ops.push_back(op);
+        return ops;
+    };
+    image.paint(nonTexts(), {}, {});
+    std::size_t partly = 0;
+    for (const QString &button : presses) {
+        const std::vector<std::uint32_t> before = pixelsOf(image);
+        QVERIFY(session.study(window)->press(button.toStdString()));
+        image.paint(nonTexts(), {}, {});
+        QVERIFY2(partsHoldEveryChange(before, image), qPrintable(button));
+        // Painted from scratch, the same picture.
+        PixelImage fresh;
+        fresh.resize(1000, 620, 1.5625);
+        fresh.paint(nonTexts(), {}, {});
+        QVERIFY(pixelsOf(fresh) == pixelsOf(image));
+        partly += tilesOf(image.changedParts()).size() < std::size_t(32 * 20);
+    }
+    QVERIFY(partly > 0);  // not every painting changed every tile
 }
 
 void PixelImageTest::textsAreBlendedInTheirTurn()
