@@ -421,6 +421,65 @@ class BrowserEdition(unittest.TestCase):
         finally:
             self.browser.set_window_size(size["width"], size["height"])
 
+    # The page refreshes only the controls a step changed: after presses
+    # back and forth, every control shows what a fresh page shows after the
+    # one press that reaches the same setting (texts, visibility, enabled,
+    # screen-reader names and descriptions).
+    REFRESH_CASES = [
+        # (menu item, presses back and forth, the same setting in one press)
+        ("TriToutThyristors", ["BPPlus", "BPMoins", "BPPlus", "BPPlus", "BPMoins"], ["BPPlus"]),
+        ("Triphase", ["BPMoins", "BPPlus", "BPMoins", "BPMoins", "BPPlus"], ["BPMoins"]),
+        ("MLI", ["BPPlus", "BPMoins", "BPMoins", "BPPlus", "BPMoins"], ["BPMoins"]),
+        ("MonoToutThyristors", ["BPPlus", "BPPlus", "BPMoins", "BPMoins", "BPPlus"], ["BPPlus"]),
+    ]
+    CONTROLS_SHOWN = """
+        return [...document.querySelectorAll('.window:not(.shell) .control')].map((e) => [
+          e.id, e.hidden, !!e.disabled, e.value !== undefined ? e.value : e.textContent,
+          e.getAttribute('aria-label'), e.getAttribute('aria-description'), e.alt || null]);
+    """
+
+    # What the page shows against the engine's state (kestrava.state()):
+    # shown or not, the display boxes' texts and names, and the settings in
+    # the oscillograms' name.
+    AGREES_WITH_STATE = """
+        const spoken = (t) => (t || '').replace(/\\s+/g, ' ').trim();
+        const view = document.querySelector('.window:not(.shell)');
+        const wrong = [];
+        const oscillograms = view.querySelector('#Label1').getAttribute('aria-label');
+        for (const c of arguments[0]) {
+          const e = view.querySelector('#' + CSS.escape(c.name));
+          if (!e || c.kind === 'timer') continue;
+          if ((e.closest('[hidden]') === null) !== c.visible) wrong.push(c.name + ' shown ' + !c.visible);
+          if (c.kind !== 'displayBox') continue;
+          const text = (c.text || '').replace(/\\r\\n/g, '\\n');
+          if (e.textContent !== text) wrong.push(c.name + ' shows ' + e.textContent);
+          if (text && !e.getAttribute('aria-label').endsWith(spoken(text))) wrong.push(c.name + ' named ' + e.getAttribute('aria-label'));
+          if (c.visible && ['TextAngle', 'TextVitesse'].includes(c.name) && !oscillograms.includes(spoken(text)))
+            wrong.push('Label1 named ' + oscillograms);
+        }
+        return wrong;
+    """
+
+    def test_6f_controls_show_the_state_after_steps_back_and_forth(self):
+        try:
+            for item, back_and_forth, once in self.REFRESH_CASES:
+                shown = []
+                for presses in (back_and_forth, once):
+                    self.load()
+                    self.script("kestrava.menu(arguments[0])", item)
+                    for button in presses:
+                        self.script("kestrava.press(arguments[0])", button)
+                    shown.append(self.script(self.CONTROLS_SHOWN))
+                    if presses is back_and_forth:
+                        state = json.loads(self.script("return kestrava.state()"))
+                        wrong = self.script(self.AGREES_WITH_STATE, state["controls"])
+                with self.subTest(item=item):
+                    self.assertTrue(shown[0])
+                    self.assertEqual(shown[0], shown[1])
+                    self.assertEqual(wrong, [])
+        finally:
+            self.load()
+
     def test_7_works_offline_after_the_first_visit(self):
         self.wait_for("await navigator.serviceWorker.ready;", "service worker")
         self.server.stop()
