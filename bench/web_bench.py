@@ -12,8 +12,12 @@ Not a test: it prints medians and asserts nothing. Two figures:
   (the same profile again: the service worker serves the site).
 - redraw: for every study of the catalogue, one press of a button that
   changes the drawing (the engine's step, the page's state and names, the
-  canvas replay), timed with performance.now() around the press and a forced
-  layout and canvas read-back; medians over many repetitions.
+  canvas image), timed with performance.now() around the press and a forced
+  layout and canvas read-back; medians over many repetitions. Beside the
+  wall-clock times, the page's main-thread CPU time per press (Chromium's
+  own count, in thread time), which other programs loading the machine
+  change much less: all of a redraw runs on that thread here (the canvas is
+  rasterised in software, the read-back waits for it).
 
     python3 bench/web_bench.py [--site build-web/site] [--starts 7] [--presses 200]
                                [--profile MLI]
@@ -114,6 +118,12 @@ def profile_redraws(browser, item, presses):
         print(f"  {100 * hits / total:5.1f} %  {where}")
 
 
+def main_thread_cpu(browser):
+    """Seconds of CPU time the page's main thread has run tasks so far."""
+    metrics = browser.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+
+
 def start_times(server, profile, item, starts):
     """Engine-ready and first-study-drawn times (ms after navigation)."""
     browser = browser_test.start_browser(profile)
@@ -173,15 +183,19 @@ def main():
                     break
                 browser_test.time.sleep(0.05)
             entries = browser.execute_script("return kestrava.catalogue().entries")
-            print(f"\nRedraw (a press, state, names, canvas replay, forced layout and read-back), "
-                  f"medians of {options.presses} groups of 5:")
-            print(f"  {'study (menu item)':24} {'ops':>6} {'median':>9} {'best':>9}")
+            browser.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+            print(f"\nRedraw (a press, state, names, canvas image, forced layout and read-back), "
+                  f"medians of {options.presses} groups of 5, and the main thread's CPU time per press:")
+            print(f"  {'study (menu item)':24} {'ops':>6} {'median':>9} {'best':>9} {'CPU':>9}")
             for entry in entries:
+                cpu = main_thread_cpu(browser)
                 result = browser.execute_script(REDRAW, entry["item"], BUTTONS, options.presses, 5)
+                cpu = (main_thread_cpu(browser) - cpu) * 1000 / (options.presses * 5)
                 if result is None:
                     print(f"  {entry['item']:24} no setting: no press redraws it")
                     continue
-                print(f"  {entry['item']:24} {result['ops']:6} {result['median']:7.3f} ms {result['best']:7.3f} ms")
+                print(f"  {entry['item']:24} {result['ops']:6} {result['median']:7.3f} ms {result['best']:7.3f} ms"
+                      f" {cpu:7.3f} ms")
             if options.profile:
                 profile_redraws(browser, options.profile, options.presses)
         finally:

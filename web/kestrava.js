@@ -25,6 +25,65 @@
   };
   const screenText = (text) => (text || "").replace(/\r\n/g, "\n");
   const colourOf = (n) => "#" + Math.round(n).toString(16).padStart(6, "0");
+  // A new text in the element's own text node: the browser lays out that
+  // text again, not a new node.
+  function setText(element, text) {
+    const node = element.firstChild;
+    if (node && node === element.lastChild && node.nodeType === Node.TEXT_NODE) {
+      if (node.data !== text)
+        node.data = text;
+    } else if (element.textContent !== text) {
+      element.textContent = text;
+    }
+  }
+
+  // A text of the drawing rendered once, as the canvas would draw it at a
+  // place whose device pixel is (dx, dy) past a whole one, `pixels` device
+  // pixels per window pixel: its pixels go to the engine, which blends them
+  // in at their turn in the drawing. Gives the engine's number for it and
+  // where its top left corner lies from that whole pixel.
+  const sprites = new Map();
+  let spriteCanvas = null;
+  let nextSprite = 0;
+  function textSprite(text, colour, dx, dy, pixels) {
+    const key = [text, colour, pixels, dx.toFixed(4), dy.toFixed(4)].join("\x1f");
+    let sprite = sprites.get(key);
+    if (sprite)
+      return sprite;
+    if (sprites.size >= 2000) {  // settings come and go: start again rather than grow
+      sprites.clear();
+      engine.forgetSprites();
+    }
+    spriteCanvas = spriteCanvas || document.createElement("canvas");
+    const context = spriteCanvas.getContext("2d", { willReadFrequently: true });
+    const font = pixelFont({ face: "windowDefault", bold: false });
+    context.font = font;
+    context.textBaseline = "top";
+    const metrics = context.measureText(text);
+    // The ink's box around the place, one spare pixel each side for the
+    // smoothing of the glyphs' edges.
+    const left = Math.floor(dx - Math.max(0, metrics.actualBoundingBoxLeft) * pixels) - 1;
+    const right = Math.ceil(dx + Math.max(metrics.width, metrics.actualBoundingBoxRight) * pixels) + 1;
+    const top = Math.floor(dy - Math.max(0, metrics.actualBoundingBoxAscent) * pixels) - 1;
+    const bottom = Math.ceil(dy + Math.max(0, metrics.actualBoundingBoxDescent) * pixels) + 1;
+    sprite = { id: nextSprite++, left, top };
+    const width = right - left;
+    const height = bottom - top;
+    if (text && width > 0 && height > 0) {
+      spriteCanvas.width = width;
+      spriteCanvas.height = height;
+      context.font = font;  // resizing the canvas forgets its settings
+      context.textBaseline = "top";
+      context.fillStyle = colourOf(colour);
+      context.setTransform(pixels, 0, 0, pixels, dx - left, dy - top);
+      context.fillText(text, 0, 0);
+      engine.spritePixels(sprite.id, width, height).set(context.getImageData(0, 0, width, height).data);
+    } else {
+      sprite.id = -1;
+    }
+    sprites.set(key, sprite);
+    return sprite;
+  }
 
   // ----- one study window -----------------------------------------------------
 
@@ -37,19 +96,28 @@
       this.onClick = onClick;
       this.rows = this.layout.controls;
       this.byName = new Map(this.rows.map((s) => [s.name, s]));
+      this.frames = new Map();   // control name -> the frame around it (or null)
       this.state = new Map();
       this.elements = new Map();
       this.revision = -1;
+      this.caption = null;
+      this.wholeCanvas = true;   // the canvas was cleared: the next drawing puts all of it
       this.build();
     }
 
     frameOf(name) {
-      for (let row = this.byName.get(name); row && row.parent;) {
-        row = this.byName.get(row.parent);
-        if (row && row.kind === "frame")
-          return row;
+      if (!this.frames.has(name)) {
+        let frame = null;
+        for (let row = this.byName.get(name); row && row.parent;) {
+          row = this.byName.get(row.parent);
+          if (row && row.kind === "frame") {
+            frame = row;
+            break;
+          }
+        }
+        this.frames.set(name, frame);
       }
-      return null;
+      return this.frames.get(name);
     }
     text(name) { const s = this.state.get(name); return s ? s.text : (this.byName.get(name) || {}).text || ""; }
     visible(name) { const s = this.state.get(name); return s ? s.visible : true; }
@@ -154,59 +222,88 @@
     }
 
     // Shows the engine's state of the window: texts, visibility, enabled,
-    // caption, names for screen readers, and the drawing if it changed.
+    // caption, names for screen readers, and the drawing if it changed. The
+    // engine tells only the controls that changed since it last told this
+    // page; only those, and the names that depend on them, are touched.
     refresh() {
-      const state = JSON.parse(engine.state(this.name));
+      const state = JSON.parse(engine.stateChanges(this.name));
       if (!state)
         return null;
-      for (const control of state.controls)
+      const changed = new Set();
+      for (const control of state.controls) {
         this.state.set(control.name, control);
-      this.root.setAttribute("aria-label", state.caption);
-      for (const row of this.rows) {
-        const element = this.elements.get(row.name);
-        const control = this.state.get(row.name);
-        if (!element || !control)
+        changed.add(control.name);
+      }
+      const captionChanged = state.caption !== this.caption;
+      if (captionChanged) {
+        this.caption = state.caption;
+        this.root.setAttribute("aria-label", state.caption);
+      }
+      for (const name of changed) {
+        const row = this.byName.get(name);
+        const element = this.elements.get(name);
+        const control = this.state.get(name);
+        if (!row || !element)
           continue;
-        element.hidden = !control.visible;
+        if (element.hidden !== !control.visible)
+          element.hidden = !control.visible;
         const text = screenText(control.text);
         switch (row.kind) {
         case "button":
-          if (row.picture)
-            element.lastChild.textContent = text;
-          else
-            element.textContent = text.replace(/&(.)/g, "$1");
-          element.disabled = !control.enabled;
+          setText(row.picture ? element.lastChild : element, row.picture ? text : text.replace(/&(.)/g, "$1"));
+          if (element.disabled !== !control.enabled)
+            element.disabled = !control.enabled;
           break;
         case "frame":
-          element.firstChild.textContent = text;
+          setText(element.firstChild, text);
           element.firstChild.hidden = text === "";
           break;
         case "textEdit":
         case "lineEdit":
-          element.value = text;
+          if (element.value !== text)
+            element.value = text;
           break;
         case "displayBox":
         case "label":
-          element.textContent = text;
+          setText(element, text);
           break;
         default:  // pictures, display frames: no text of their own
           break;
         }
       }
-      this.describe();
-      if (state.revision !== this.revision) {
+      const drawingChanged = state.revision !== this.revision;
+      if (changed.size || captionChanged || drawingChanged)
+        this.describe({ changed, captionChanged, drawingChanged });
+      if (drawingChanged) {
         this.revision = state.revision;
         this.draw();
       }
       return state;
     }
 
-    describe() {
+    // Whether a control's screen-reader name or description can have
+    // changed with `since` (the controls that changed, the caption, the
+    // drawing); without `since`, every control's.
+    mayHaveNewName(row, since) {
+      if (!since)
+        return true;
+      if (since.changed.has(row.name))
+        return true;
+      const frame = this.frameOf(row.name);
+      if (frame && since.changed.has(frame.name))
+        return true;
+      if (row.kind === "textEdit")
+        return since.captionChanged;
+      // The oscillograms' name tells the drawn texts and every setting shown.
+      return row.kind === "label" && row.boxed && row.name === "Label1";
+    }
+
+    describe(since) {
       const A = KestravaAccessible;
       let drawnTexts = null;
       for (const row of this.rows) {
         const element = this.elements.get(row.name);
-        if (!element)
+        if (!element || !this.mayHaveNewName(row, since))
           continue;
         let name = "";
         if (row.kind === "button")
@@ -223,9 +320,10 @@
           drawnTexts = drawnTexts || engine.drawingTexts(this.name).split("\x1f").filter((t) => t);
           name = A.oscillogramsName(row, this, drawnTexts);
         }
-        if (name && element.tagName === "IMG")
-          element.alt = name;
-        else if (name)
+        if (name && element.tagName === "IMG") {
+          if (element.alt !== name)
+            element.alt = name;
+        } else if (name && element.getAttribute("aria-label") !== name)
           element.setAttribute("aria-label", name);
         let description = "";
         if (row.kind === "button")
@@ -236,7 +334,7 @@
           description = A.pictureTexts[row.picture] || "";
         else if (row.kind === "label" && row.boxed && row.name === "Label1")
           description = A.spoken(this.root.getAttribute("aria-label"));  // the study's title
-        if (description)
+        if (description && element.getAttribute("aria-description") !== description)
           element.setAttribute("aria-description", description);
       }
     }
@@ -271,6 +369,7 @@
       this.canvas.height = Math.round(this.layout.height * this.pixels);
       this.canvas.style.width = this.layout.width + "px";
       this.canvas.style.height = this.layout.height + "px";
+      this.wholeCanvas = true;
       this.draw();
     }
 
@@ -309,38 +408,37 @@
       }
     }
 
-    // Replays the engine's drawing operations (lines, pixels, texts).
+    // Puts the engine's drawing on the canvas: the engine rasterises the
+    // lines and pixels at the canvas's device pixels and blends in the texts,
+    // which the page renders once each (textSprite); only the parts that
+    // changed go on the canvas, with putImageData.
     draw() {
       if (!this.pixels)
         return;
-      const context = this.canvas.getContext("2d");
-      context.setTransform(1, 0, 0, 1, 0, 0);
-      context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-      context.setTransform(this.pixels, 0, 0, this.pixels, 0, 0);
-      const numbers = engine.drawingNumbers(this.name);
-      const texts = engine.drawingTexts(this.name).split("\x1f");
-      const unit = 1 / this.pixels;
-      context.lineWidth = Math.max(1, this.pixels) / this.pixels;
-      context.font = pixelFont({ face: "windowDefault", bold: false });
-      context.textBaseline = "top";
-      let textIndex = 0;
-      for (let i = 0; i < numbers.length; i += 6) {
-        const kind = numbers[i];
-        const colour = colourOf(numbers[i + 5]);
-        if (kind === 0) {
-          context.strokeStyle = colour;
-          context.beginPath();
-          context.moveTo(numbers[i + 1] + 0.5, numbers[i + 2] + 0.5);
-          context.lineTo(numbers[i + 3] + 0.5, numbers[i + 4] + 0.5);
-          context.stroke();
-        } else if (kind === 1) {
-          context.fillStyle = colour;
-          context.fillRect(numbers[i + 1], numbers[i + 2], Math.max(1, unit * this.pixels), 1);
-        } else {
-          context.fillStyle = colour;
-          context.fillText(texts[textIndex++] || "", numbers[i + 1], numbers[i + 2]);
-        }
+      const pixels = this.pixels;
+      const places = engine.textPlaces(this.name).slice();  // a copy: the view lasts until the next call
+      const texts = places.length ? engine.drawingTexts(this.name).split("\x1f") : [];
+      const spots = [];
+      for (let k = 0; k < places.length / 3; ++k) {
+        const x = places[3 * k] * pixels;
+        const y = places[3 * k + 1] * pixels;
+        const left = Math.floor(x);
+        const top = Math.floor(y);
+        const sprite = textSprite(texts[k] || "", places[3 * k + 2], x - left, y - top, pixels);
+        spots.push(sprite.id, left + sprite.left, top + sprite.top);
       }
+      engine.placeSlots(spots.length / 3).set(spots);
+      const width = this.canvas.width;
+      const height = this.canvas.height;
+      const parts = engine.paintImage(this.name, width, height, pixels, this.wholeCanvas).slice();
+      this.wholeCanvas = false;
+      if (!parts[0])
+        return;
+      const view = engine.imagePixels(this.name);
+      const image = new ImageData(new Uint8ClampedArray(view.buffer, view.byteOffset, view.length), width, height);
+      const context = this.canvas.getContext("2d");
+      for (let k = 1; k < parts.length; k += 4)
+        context.putImageData(image, 0, 0, parts[k], parts[k + 1], parts[k + 2], parts[k + 3]);
     }
 
     click(button) {
@@ -359,7 +457,8 @@
   // After anything the engine did: show its state, then its one-off requests.
   function afterStep(view) {
     const state = view.refresh();
-    for (const event of JSON.parse(engine.events(view.name))) {
+    const events = engine.events(view.name);
+    for (const event of events === "[]" ? [] : JSON.parse(events)) {
       if (event.event === "show")
         show(view);
       else if (event.event === "focus") {
@@ -404,7 +503,7 @@
   // The timer of every window whose study's timer runs ticks every 100 ms
   // (the interval its table gives).
   function runningWindows() {
-    return [...windows.values()].filter((view) => (JSON.parse(engine.state(view.name)) || {}).timer > 0);
+    return [...windows.values()].filter((view) => engine.timerInterval(view.name) > 0);
   }
   // A script drives time itself, as kestrava-export does: once it has taken
   // over, timers tick only through kestrava.ticks(n).
@@ -412,7 +511,7 @@
   function scheduleTicks() {
     const running = scripted ? [] : runningWindows();
     if (running.length && !tickTimer) {
-      const interval = JSON.parse(engine.state(running[0].name)).timer;
+      const interval = engine.timerInterval(running[0].name);
       tickTimer = setInterval(tickAll, interval);
     } else if (!running.length && tickTimer) {
       clearInterval(tickTimer);

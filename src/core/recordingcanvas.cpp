@@ -2,6 +2,7 @@
 
 #include "vectorunit.h"
 
+#include <cmath>
 #include <utility>
 
 void RecordingCanvas::add(DrawOp op)
@@ -42,4 +43,30 @@ void RecordingCanvas::clear()
     m_current = {0, 0};
     ++m_revision;
     changed();
+}
+
+std::vector<bool> linesDrawnAgainLater(const std::vector<DrawOp> &ops)
+{
+    constexpr float LongLine = 64;
+    constexpr std::size_t Remembered = 64;
+    std::vector<bool> later(ops.size(), false);
+    std::vector<const DrawOp *> seen;
+    for (std::size_t k = ops.size(); k-- > 0;) {
+        const DrawOp &op = ops[k];
+        if (op.kind != DrawOp::Kind::Line || std::fabs(op.x2 - op.x1) + std::fabs(op.y2 - op.y1) < LongLine)
+            continue;
+        bool again = false;
+        for (const DrawOp *other : seen) {
+            if (other->x1 == op.x1 && other->y1 == op.y1 && other->x2 == op.x2 && other->y2 == op.y2
+                && other->colour == op.colour) {
+                again = true;
+                break;
+            }
+        }
+        if (again)
+            later[k] = true;
+        else if (seen.size() < Remembered)
+            seen.push_back(&op);
+    }
+    return later;
 }

@@ -18,6 +18,14 @@ struct DrawOp {
     friend bool operator==(const DrawOp &, const DrawOp &) = default;
 };
 
+// Which operations are lines drawn again, unchanged, later in the drawing:
+// painting them at their last time alone gives the same picture, since
+// whatever was painted over them in between is painted over again. Only long
+// lines are worth looking for (the PWM inverter at rest redraws its 415-pixel
+// reference on each of its 4100 passes), and only a few distinct ones are
+// remembered. The pictures of the window (desktop and browser) skip them.
+std::vector<bool> linesDrawnAgainLater(const std::vector<DrawOp> &ops);
+
 class RecordingCanvas : public Canvas {
 public:
     void line(float x1, float y1, float x2, float y2, Rgb colour) override;

@@ -249,23 +249,49 @@ std::string Session::stateJson(const std::string &window)
     Opened *found = opened(window);
     if (!found)
         return "null";
-    const Study &study = *found->study;
+    return stateJsonOf(*found, [](const std::string &, const Reported &) { return true; });
+}
+
+std::string Session::stateChangesJson(const std::string &window)
+{
+    Opened *found = opened(window);
+    if (!found)
+        return "null";
+    return stateJsonOf(*found, [found](const std::string &name, const Reported &now) {
+        const auto [before, first] = found->reported.try_emplace(name, now);
+        if (first)
+            return true;
+        if (before->second == now)
+            return false;
+        before->second = now;
+        return true;
+    });
+}
+
+std::string Session::stateJsonOf(Opened &window,
+                                 const std::function<bool(const std::string &, const Reported &)> &include)
+{
+    const Study &study = *window.study;
     Json::Array controls;
-    for (const auto &[name, state] : study.window().controls())
+    for (const auto &[name, state] : study.window().controls()) {
+        const Reported now{state.text, state.visible, state.enabled, study.window().shownInWindow(name)};
+        if (!include(name, now))
+            continue;
         controls.add(Json::Object()
                          .add("name", Json::string(name))
-                         .add("text", Json::string(state.text))
-                         .add("visible", Json::boolean(state.visible))
-                         .add("enabled", Json::boolean(state.enabled))
-                         .add("shown", Json::boolean(study.window().shownInWindow(name)))
+                         .add("text", Json::string(now.text))
+                         .add("visible", Json::boolean(now.visible))
+                         .add("enabled", Json::boolean(now.enabled))
+                         .add("shown", Json::boolean(now.shown))
                          .text());
+    }
     return Json::Object()
         .add("window", Json::string(study.name()))
         .add("caption", Json::string(study.window().caption()))
         .add("controls", controls.text())
         .add("timer", Json::number(study.timerInterval()))
         .add("calculator", calculatorJson(study.calculator()))
-        .add("revision", Json::number(static_cast<double>(found->face->recording().revision())))
+        .add("revision", Json::number(static_cast<double>(window.face->recording().revision())))
         .text();
 }
 

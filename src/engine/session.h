@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "eventface.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,16 +51,32 @@ public:
     // The opened window's caption, controls (text, visible, enabled, shown
     // in the window), timer interval and calculator; "null" if not opened.
     std::string stateJson(const std::string &window);
+    // The same, but "controls" lists only the controls whose text,
+    // visibility, enabled state or being shown changed since the last call
+    // for that window (every control at the first call): a page that keeps
+    // what it was told refreshes only those.
+    std::string stateChangesJson(const std::string &window);
     // The events queued by the window's face since the last call, as a JSON
     // array; "[]" if not opened.
     std::string takeEventsJson(const std::string &window);
 
 private:
+    // What stateChangesJson last said of a control.
+    struct Reported {
+        std::string text;
+        bool visible = true;
+        bool enabled = true;
+        bool shown = true;
+        friend bool operator==(const Reported &, const Reported &) = default;
+    };
     struct Opened {
         std::unique_ptr<Study> study;
         std::unique_ptr<EventFace> face;
+        std::map<std::string, Reported> reported;
     };
     Opened *opened(const std::string &window);
+    // The state with the controls that `include` accepts.
+    std::string stateJsonOf(Opened &window, const std::function<bool(const std::string &, const Reported &)> &include);
 
     const Catalogue &m_catalogue;
     std::map<std::string, Opened> m_windows;

@@ -117,37 +117,6 @@ void rasteriseLine(const PixelTarget &image, int x1, int y1, int x2, int y2, QRg
     }
 }
 
-// Lines drawn again, unchanged, later in the drawing: painting them at their
-// last time alone gives the same picture, since whatever was painted over
-// them in between is painted over again. Only long lines are worth looking
-// for (the PWM inverter at rest redraws its 415-pixel reference on each of its
-// 4100 passes), and only a few distinct ones are remembered.
-std::vector<bool> redrawnLater(const std::vector<DrawOp> &ops)
-{
-    constexpr float LongLine = 64;
-    constexpr std::size_t Remembered = 64;
-    std::vector<bool> later(ops.size(), false);
-    std::vector<const DrawOp *> seen;
-    for (std::size_t k = ops.size(); k-- > 0;) {
-        const DrawOp &op = ops[k];
-        if (op.kind != DrawOp::Kind::Line || std::fabs(op.x2 - op.x1) + std::fabs(op.y2 - op.y1) < LongLine)
-            continue;
-        bool again = false;
-        for (const DrawOp *other : seen) {
-            if (other->x1 == op.x1 && other->y1 == op.y1 && other->x2 == op.x2 && other->y2 == op.y2
-                && other->colour == op.colour) {
-                again = true;
-                break;
-            }
-        }
-        if (again)
-            later[k] = true;
-        else if (seen.size() < Remembered)
-            seen.push_back(&op);
-    }
-    return later;
-}
-
 } // namespace
 
 QSize DrawingSurface::logicalSize() const
@@ -240,7 +209,7 @@ void DrawingSurface::rasterise(QImage &image, int scale, QColor background) cons
     QPainter textPainter; // opened at the first text
     const QFontMetricsF metrics(m_font);
     const std::vector<DrawOp> &ops = operations();
-    const std::vector<bool> later = redrawnLater(ops);
+    const std::vector<bool> later = linesDrawnAgainLater(ops);
     const PixelTarget target(image, scale);
     for (std::size_t k = 0; k < ops.size(); ++k) {
         const DrawOp &op = ops[k];
@@ -314,7 +283,7 @@ void DrawingSurface::paintOperations(QPainter &painter, const std::function<QPen
     };
 
     const std::vector<DrawOp> &ops = operations();
-    const std::vector<bool> later = redrawnLater(ops);
+    const std::vector<bool> later = linesDrawnAgainLater(ops);
     for (std::size_t k = 0; k < ops.size(); ++k) {
         const DrawOp &op = ops[k];
         if (later[k])

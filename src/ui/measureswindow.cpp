@@ -129,7 +129,7 @@ void MeasuresWindow::styleTable(double factor)
                                .arg(Zoomed::scaled(10, factor)));
 }
 
-QString MeasuresWindow::entryCaption() { return QStringLiteral("Mesures et spectre…"); }
+QString MeasuresWindow::entryCaption() { return QStringLiteral("Mesures et harmoniques…"); }
 
 void MeasuresWindow::offerFrom(StudyFace &study)
 {

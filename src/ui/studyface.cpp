@@ -1,7 +1,5 @@
 #include "studyface.h"
 
-#include "ui/takeaway.h"
-
 #include "controls.h"
 #include "layoutbuilder.h"
 #include "valeur.h"
@@ -59,8 +57,6 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
     }
     m_study->setFace(this);
     setDecimalSeparatorSource([] { return QLocale().decimalPoint().toStdString(); });
-    // Its figure for course documents: Ctrl+C, and the oscillograms' menu.
-    m_takeAway = TakeAway::addActions(this);
 }
 
 void StudyFace::stackImprimerInPlace(const WindowLayout &layout)

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-class QAction;
 class QTimer;
 
 class StudyFace : public StudyWindow, public Face {
@@ -33,10 +32,6 @@ public:
     // The control of that name in this window.
     template <typename Widget = QWidget>
     Widget *control(const char *name) const { return findChild<Widget *>(QString::fromUtf8(name)); }
-
-    // The window's take-away actions (copy and save its figure), in the order
-    // its menus list them.
-    const QList<QAction *> &takeAwayActions() const { return m_takeAway; }
 
     // The study's timer: the Timer row of its table ("Timer1"), or an unnamed one.
     QTimer *timer() const { return m_timer; }
@@ -73,5 +68,4 @@ private:
     std::unique_ptr<Study> m_study;
     QTimer *m_timer = nullptr;
     bool m_answering = false;
-    QList<QAction *> m_takeAway;
 };

@@ -1,6 +1,7 @@
 #include "studyregistry.h"
 
 #include "measureswindow.h"
+#include "takeaway.h"
 #include "studyface.h"
 
 #include "engine/catalogue.h"
@@ -55,6 +56,8 @@ void addEngineWindow(StudyRegistry &registry, const Catalogue &catalogue, const 
         // Beyond the window's own controls: its measurements, from the
         // oscillograms' context menu.
         MeasuresWindow::offerFrom(*face);
+        // Its figure and curves for course documents.
+        TakeAway::offerFrom(*face);
         return face;
     }});
     for (const StudyOpening &opening : catalogue.entries()) {

@@ -1,6 +1,11 @@
 #include "ui/takeaway.h"
 
+#include "measures/measureswriter.h"
+#include "measures/studymeasures.h"
+
+#include "ui/oscillogrammenu.h"
 #include "ui/printedpage.h"
+#include "ui/studyface.h"
 #include "ui/windowpictures.h"
 
 #include <QAction>
@@ -10,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
@@ -22,17 +28,21 @@ namespace {
 
 const char *const FolderKey = "takeaway/folder";
 
+// A type of file the dialog offers.
 struct FileType {
-    Format format;
     const char *extension;
     const char *filter;
 };
 
+// The figure's types, in the order of Format.
 const FileType FileTypes[] = {
-    {Format::Png, "png", "Image PNG (*.png)"},
-    {Format::Svg, "svg", "Image vectorielle SVG (*.svg)"},
-    {Format::Pdf, "pdf", "Document PDF (*.pdf)"},
+    {"png", "Image PNG (*.png)"},
+    {"svg", "Image vectorielle SVG (*.svg)"},
+    {"pdf", "Document PDF (*.pdf)"},
 };
+const Format Formats[] = {Format::Png, Format::Svg, Format::Pdf};
+
+const FileType CsvType = {"csv", "Fichier CSV (*.csv)"};
 
 FileChooser &chooser()
 {
@@ -80,28 +90,64 @@ void copyImage(QWidget *window)
     QApplication::clipboard()->setMimeData(data);
 }
 
-void saveImage(QWidget *window)
+// Asks where to save, in the last folder, under the window's name with the
+// first type's extension; a name without an extension takes the chosen
+// type's. Empty when cancelled; the folder is remembered otherwise.
+QString askPath(QWidget *window, const QString &caption, const QList<FileType> &types)
 {
     QStringList filters;
-    for (const FileType &type : FileTypes)
+    for (const FileType &type : types)
         filters.append(QString::fromUtf8(type.filter));
     QString filter = filters.first();
-    const QString start = QDir(lastFolder()).filePath(proposedName(window, "png"));
+    const QString start = QDir(lastFolder()).filePath(proposedName(window, types.first().extension));
     const FileChooser ask = chooser() ? chooser() : FileChooser(desktopChooser);
-    QString path = ask(window, QStringLiteral("Enregistrer l'image"), start, filters, &filter);
+    QString path = ask(window, caption, start, filters, &filter);
     if (path.isEmpty())
-        return;
-    // A name without an extension takes the chosen type's.
+        return {};
     if (QFileInfo(path).suffix().isEmpty())
-        for (const FileType &type : FileTypes)
+        for (const FileType &type : types)
             if (filter == QString::fromUtf8(type.filter))
                 path += '.' + QLatin1String(type.extension);
     QSettings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    return path;
+}
+
+void reportFailure(QWidget *window, const QString &caption, const QString &path, const QString &reason)
+{
+    QMessageBox::warning(window, caption,
+                         QStringLiteral("Le fichier n'a pas pu être enregistré dans « %1 » :\n%2")
+                             .arg(QDir::toNativeSeparators(path), reason));
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void saveImage(QWidget *window)
+{
+    const QString caption = QStringLiteral("Enregistrer l'image");
+    const QString path = askPath(window, caption, {std::begin(FileTypes), std::end(FileTypes)});
     QString reason;
-    if (!saveFigure(window, path, &reason))
-        QMessageBox::warning(window, QStringLiteral("Enregistrer l'image"),
-                             QStringLiteral("L'image n'a pas pu être enregistrée dans « %1 » :\n%2")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+    if (!path.isEmpty() && !saveFigure(window, path, &reason))
+        reportFailure(window, caption, path, reason);
+}
+
+void saveCurves(StudyFace &study)
+{
+    const QString caption = QStringLiteral("Enregistrer les courbes");
+    const QByteArray bytes = curves(study);
+    if (bytes.isEmpty())
+        return;
+    const QString path = askPath(&study, caption, {CsvType});
+    QString reason;
+    if (!path.isEmpty() && !writeFile(path, bytes, &reason))
+        reportFailure(&study, caption, path, reason);
 }
 
 } // namespace
@@ -134,9 +180,9 @@ QMimeData *clipboardData(QWidget *window)
 Format formatOf(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const FileType &type : FileTypes)
-        if (suffix == QLatin1String(type.extension))
-            return type.format;
+    for (std::size_t i = 0; i < std::size(FileTypes); ++i)
+        if (suffix == QLatin1String(FileTypes[i].extension))
+            return Formats[i];
     return Format::Png;
 }
 
@@ -147,12 +193,7 @@ bool saveFigure(QWidget *window, const QString &path, QString *reason)
         *reason = QStringLiteral("l'image n'a pas pu être dessinée.");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFile(path, bytes, reason);
 }
 
 void setFileChooser(FileChooser replacement) { chooser() = std::move(replacement); }
@@ -165,22 +206,29 @@ QString lastFolder()
     return QDir::homePath();
 }
 
-QList<QAction *> addActions(QWidget *window)
+QByteArray curves(const StudyFace &study)
 {
-    auto *copy = new QAction(QStringLiteral("Copier l'image"), window);
+    const Study &model = study.study();
+    const std::optional<StudyModel> traces = studyModel(model.menuItem(), model.state());
+    return traces ? QByteArray::fromStdString(MeasuresFile::samplesCsv(*traces)) : QByteArray();
+}
+
+void offerFrom(StudyFace &study)
+{
+    OscillogramMenu &menu = OscillogramMenu::of(&study);
+    menu.menu()->addSeparator();
+    QAction *copy = menu.addEntry(QStringLiteral("Copier l'image"), [&study] { copyImage(&study); },
+                                  QKeySequence::Copy);
     copy->setObjectName(QStringLiteral("CopierImage"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(copy, &QAction::triggered, window, [window] { copyImage(window); });
-
-    auto *save = new QAction(QStringLiteral("Enregistrer l'image…"), window);
+    QAction *save = menu.addEntry(QStringLiteral("Enregistrer l'image…"), [&study] { saveImage(&study); });
     save->setObjectName(QStringLiteral("EnregistrerImage"));
-    QObject::connect(save, &QAction::triggered, window, [window] { saveImage(window); });
-
-    // In the window, so that the shortcut works without a menu open.
-    window->addAction(copy);
-    window->addAction(save);
-    return {copy, save};
+    QAction *samples = menu.addEntry(QStringLiteral("Enregistrer les courbes (CSV)…"), [&study] { saveCurves(study); });
+    samples->setObjectName(QStringLiteral("EnregistrerCourbes"));
+    // Only a study with a model has curves to save.
+    QObject::connect(menu.menu(), &QMenu::aboutToShow, samples, [&study, samples] {
+        const Study &model = study.study();
+        samples->setEnabled(studyModel(model.menuItem(), model.state()).has_value());
+    });
 }
 
 } // namespace TakeAway

@@ -7,9 +7,9 @@
 // cannot print (Imprimer hidden during the chopper's braking) the figure is
 // the window as it is on screen, as the exporter's --whole-window.
 //
-// The actions are the window's own (one set per study window, so that each
-// window copies itself); the oscillogram area's context menu and Ctrl+C use
-// them. The file dialog is the desktop's own; a test replaces it.
+// The entries are in each study window's oscillogram menu (so that each
+// window copies itself), beside its measurements; Ctrl+C copies. The file
+// dialog is the desktop's own; a test replaces it.
 #pragma once
 
 #include <QByteArray>
@@ -19,9 +19,9 @@
 
 #include <functional>
 
-class QAction;
 class QMimeData;
 class QWidget;
+class StudyFace;
 
 namespace TakeAway {
 
@@ -57,8 +57,12 @@ void setFileChooser(FileChooser chooser);
 // home folder before any.
 QString lastFolder();
 
-// Adds the window's take-away actions for its figure, named CopierImage (with
-// Ctrl+C) and EnregistrerImage; returns them in that order.
-QList<QAction *> addActions(QWidget *window);
+// The study's model sampled over one period (kestrava-export's --samples);
+// empty for a study without a model.
+QByteArray curves(const StudyFace &study);
+
+// Adds the take-away entries to the study window's oscillogram menu, named
+// CopierImage (with Ctrl+C), EnregistrerImage and EnregistrerCourbes.
+void offerFrom(StudyFace &study);
 
 } // namespace TakeAway

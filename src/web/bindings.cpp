@@ -8,6 +8,7 @@
 #include "core/recordingcanvas.h"
 #include "engine/drawingops.h"
 #include "engine/numberformat.h"
+#include "engine/pixelimage.h"
 #include "engine/session.h"
 #include "engine/jsonwriter.h"
 #include "engine/windowstate.h"
@@ -21,6 +22,9 @@
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,13 @@ std::string open(const std::string &menuItem)
 
 bool select(const std::string &window) { return session().select(window); }
 std::string state(const std::string &window) { return session().stateJson(window); }
+std::string stateChanges(const std::string &window) { return session().stateChangesJson(window); }
+
+int timerInterval(const std::string &window)
+{
+    Study *study = session().study(window);
+    return study ? study->timerInterval() : 0;
+}
 std::string events(const std::string &window) { return session().takeEventsJson(window); }
 
 std::string ops(const std::string &window)
@@ -91,6 +102,95 @@ std::string drawingTexts(const std::string &window)
             if (op.kind == DrawOp::Kind::Text)
                 texts += op.text + '\x1f';
     return texts;
+}
+
+// The drawing as one image for the canvas (see PixelImage): the page renders
+// each text once into a sprite, tells where each text of the drawing goes,
+// and puts the part of the image that changed on its canvas.
+TextSprites &sprites()
+{
+    static TextSprites theSprites;
+    return theSprites;
+}
+
+std::map<std::string, PixelImage> &images()
+{
+    static std::map<std::string, PixelImage> theImages;
+    return theImages;
+}
+
+std::vector<int> &placeNumbers()
+{
+    static std::vector<int> numbers;
+    return numbers;
+}
+
+// A sprite of `width` x `height` device pixels under the page's number `id`:
+// the view to write its RGBA pixels into, valid until the next call.
+emscripten::val spritePixels(int id, int width, int height)
+{
+    TextSprite &sprite = sprites()[id];
+    sprite.width = std::max(0, width);
+    sprite.height = std::max(0, height);
+    sprite.rgba.assign(std::size_t(sprite.width) * std::size_t(sprite.height) * 4, 0);
+    return emscripten::val(emscripten::typed_memory_view(sprite.rgba.size(), sprite.rgba.data()));
+}
+
+void forgetSprites() { sprites().clear(); }
+
+// Per text of the drawing, in order: its x, y and colour (0xRRGGBB).
+emscripten::val textPlaces(const std::string &window)
+{
+    static std::vector<float> numbers;
+    numbers.clear();
+    if (EventFace *face = session().face(window))
+        for (const DrawOp &op : face->recording().operations())
+            if (op.kind == DrawOp::Kind::Text)
+                numbers.insert(numbers.end(), {op.x1, op.y1,
+                                               static_cast<float>((op.colour.r << 16) | (op.colour.g << 8) | op.colour.b)});
+    return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
+// The view the page writes the places of the next painting into: per text,
+// its sprite's number, left and top device pixel.
+emscripten::val placeSlots(int texts)
+{
+    placeNumbers().assign(std::size_t(std::max(0, texts)) * 3, -1);
+    return emscripten::val(emscripten::typed_memory_view(placeNumbers().size(), placeNumbers().data()));
+}
+
+// Paints the window's drawing into its image of `width` x `height` device
+// pixels, `pixels` per window pixel (`whole`: the page's canvas was
+// cleared); gives the parts that changed: their count, then x, y, width and
+// height of each. The view is valid until the next call.
+emscripten::val paintImage(const std::string &window, int width, int height, double pixels, bool whole)
+{
+    static std::vector<int> changed;
+    changed.assign(1, 0);
+    EventFace *face = session().face(window);
+    if (!face)
+        return emscripten::val(emscripten::typed_memory_view(changed.size(), changed.data()));
+    PixelImage &image = images()[window];
+    image.resize(width, height, pixels);
+    if (whole)
+        image.invalidate();
+    std::vector<SpritePlace> places;
+    const std::vector<int> &numbers = placeNumbers();
+    for (std::size_t k = 0; k + 2 < numbers.size(); k += 3)
+        places.push_back({numbers[k], numbers[k + 1], numbers[k + 2]});
+    image.paint(face->recording().operations(), places, sprites());
+    for (const PixelRect &part : image.changedParts())
+        changed.insert(changed.end(), {part.x, part.y, part.width, part.height});
+    changed[0] = static_cast<int>(image.changedParts().size());
+    return emscripten::val(emscripten::typed_memory_view(changed.size(), changed.data()));
+}
+
+// The window's image, RGBA rows, valid until the next call.
+emscripten::val imagePixels(const std::string &window)
+{
+    PixelImage &image = images()[window];
+    return emscripten::val(emscripten::typed_memory_view(std::size_t(image.width()) * std::size_t(image.height()) * 4,
+                                                         image.data()));
 }
 
 // The text of kestrava-export --state for that window.
@@ -190,6 +290,14 @@ EMSCRIPTEN_BINDINGS(kestrava)
     emscripten::function("open", &open);
     emscripten::function("select", &select);
     emscripten::function("state", &state);
+    emscripten::function("stateChanges", &stateChanges);
+    emscripten::function("timerInterval", &timerInterval);
+    emscripten::function("spritePixels", &spritePixels);
+    emscripten::function("forgetSprites", &forgetSprites);
+    emscripten::function("textPlaces", &textPlaces);
+    emscripten::function("placeSlots", &placeSlots);
+    emscripten::function("paintImage", &paintImage);
+    emscripten::function("imagePixels", &imagePixels);
     emscripten::function("events", &events);
     emscripten::function("ops", &ops);
     emscripten::function("drawingNumbers", &drawingNumbers);

@@ -6,6 +6,8 @@
 #include "exporttool.h"
 
 #include "app/kestrava.h"
+#include "measures/studymeasures.h"
+#include "ui/oscillogrammenu.h"
 #include "ui/picture.h"
 #include "ui/studyface.h"
 #include "ui/takeaway.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
@@ -45,7 +48,10 @@ QImage withoutPictures(QImage image, QWidget *window, qreal scale)
 
 QAction *action(QWidget *window, const char *name)
 {
-    return window->findChild<QAction *>(QString::fromLatin1(name));
+    for (QAction *entry : OscillogramMenu::of(window).menu()->actions())
+        if (entry->objectName() == QLatin1String(name))
+            return entry;
+    return nullptr;
 }
 
 } // namespace
@@ -181,6 +187,59 @@ private slots:
         action(window, "CopierImage")->trigger();
         const QImage copied = QImage::fromData(QApplication::clipboard()->mimeData()->data("image/png"), "PNG");
         QCOMPARE(copied.size(), window->size() * 2);
+    }
+
+    // The entries stand in the oscillograms' menu after the measurements,
+    // in the order a user reads them.
+    void entriesFollowTheMeasurements()
+    {
+        StudyWindow *window = driveHere(*m_app, {"--menu", "Serie"});
+        QStringList texts;
+        for (QAction *entry : OscillogramMenu::of(window).menu()->actions())
+            texts.append(entry->isSeparator() ? QStringLiteral("|") : entry->text());
+        QCOMPARE(texts, (QStringList{"Mesures et harmoniques…", "|", "Copier l'image", "Enregistrer l'image…",
+                                     "Enregistrer les courbes (CSV)…"}));
+        QCOMPARE(action(window, "CopierImage")->shortcut(), QKeySequence(QKeySequence::Copy));
+    }
+
+    // "Enregistrer les courbes (CSV)…" writes the model's samples: the file
+    // of kestrava-export's --samples, whose columns read back to the model.
+    void curvesAreTheModelsSamples()
+    {
+        const QStringList steps{"--menu", "TriToutThyristors", "--press", "BPMoins", "--press", "BPMoins"};
+        auto *window = static_cast<StudyFace *>(driveHere(*m_app, steps));
+        QVERIFY(window);
+        QTemporaryDir dir;
+        QStringList offeredFilters;
+        TakeAway::setFileChooser([&](QWidget *, const QString &, const QString &, const QStringList &filters,
+                                     QString *) {
+            offeredFilters = filters;
+            return dir.filePath("courbes");
+        });
+        action(window, "EnregistrerCourbes")->trigger();
+        QCOMPARE(offeredFilters, QStringList{"Fichier CSV (*.csv)"});
+        const QByteArray saved = readFile(dir.filePath("courbes.csv"));
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(runTool(steps + QStringList{"--samples", "@e.csv"}, dir.path()).exitCode, 0);
+        QCOMPARE(saved, readFile(dir.filePath("e.csv")));
+
+        const std::optional<StudyModel> model =
+            studyModel(window->study().menuItem(), window->study().state());
+        QVERIFY(model);
+        const QList<QByteArray> lines = saved.trimmed().split('\n');
+        QVERIFY(lines.size() > 3600);
+        const QList<QByteArray> header = lines.first().split(',');
+        QCOMPARE(header.size(), qsizetype(model->traces.size() + 1));
+        // Every 100th line: each column is its trace at that time.
+        const double unitsPerMs = 1 / model->millisecondsPerTimeUnit;
+        for (qsizetype i = 1; i < lines.size(); i += 100) {
+            const QList<QByteArray> fields = lines.at(i).split(',');
+            QCOMPARE(fields.size(), header.size());
+            const double t = fields.first().toDouble() * unitsPerMs;
+            for (std::size_t k = 0; k < model->traces.size(); ++k)
+                QVERIFY2(std::abs(fields.at(qsizetype(k) + 1).toDouble() - model->traces[k].valueAt(t)) < 1e-6,
+                         qPrintable(QString("line %1, %2").arg(i).arg(QString::fromStdString(model->traces[k].name))));
+        }
     }
 
     // A file that cannot be written leaves the old one and says why.

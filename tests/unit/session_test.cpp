@@ -118,6 +118,7 @@ private slots:
     void windowsKeepTheirSettings();
     void studyKnowsTheItemThatSetItUp();
     void stateIsWrittenFromTheModel();
+    void stateChangesTellOnlyWhatChanged();
 };
 
 void SessionTest::startingSetsTheProgramsPi()
@@ -337,6 +338,49 @@ void SessionTest::stateIsWrittenFromTheModel()
     QVERIFY(!controlOf(after, "BPPlus").value("visible").toBool());
     QVERIFY(!controlOf(after, "BPPlus").value("enabled").toBool());
     QVERIFY(controlOf(after, "Calcul").value("enabled").toBool());
+}
+
+QStringList controlNames(const std::string &json)
+{
+    QStringList names;
+    for (const QJsonValue &control : parse(json).toObject().value("controls").toArray())
+        names << control.toObject().value("name").toString();
+    return names;
+}
+
+void SessionTest::stateChangesTellOnlyWhatChanged()
+{
+    const Catalogue catalogue = testCatalogue();
+    Session session(catalogue);
+    QCOMPARE(session.stateChangesJson("Essai"), std::string("null"));
+    session.open("EssaiSimple");
+    // The first time, every control, as the full state has them.
+    const QJsonObject first = parse(session.stateChangesJson("Essai")).toObject();
+    const QJsonObject full = parse(session.stateJson("Essai")).toObject();
+    QCOMPARE(first, full);
+    // Nothing happened since: no control, the rest as before.
+    const QJsonObject nothing = parse(session.stateChangesJson("Essai")).toObject();
+    QVERIFY(nothing.value("controls").toArray().isEmpty());
+    QCOMPARE(nothing.value("caption").toString(), QString("Essai simple"));
+    QCOMPARE(nothing.value("revision"), full.value("revision"));
+    // A press changes the value shown: that control alone, with all it shows.
+    QVERIFY(session.study("Essai")->press("BPPlus"));
+    const std::string afterPress = session.stateChangesJson("Essai");
+    QCOMPARE(controlNames(afterPress), QStringList({"TextAngle"}));
+    const QJsonObject box = controlOf(parse(afterPress).toObject().value("controls").toArray(), "TextAngle");
+    QCOMPARE(box, controlOf(parse(session.stateJson("Essai")).toObject().value("controls").toArray(), "TextAngle"));
+    QVERIFY(parse(afterPress).toObject().value("revision").toDouble() > full.value("revision").toDouble());
+    // Visibility and enabled state count too; the full state tells nothing
+    // to the changes.
+    Study &study = *session.study("Essai");
+    study.window().setEnabled("Calcul", false);
+    study.window().setVisible("Schema", true);
+    session.stateJson("Essai");
+    QCOMPARE(controlNames(session.stateChangesJson("Essai")), QStringList({"Schema", "Calcul"}));  // in table order
+    // A change and its undoing in between: nothing to tell.
+    study.window().setEnabled("Calcul", true);
+    study.window().setEnabled("Calcul", false);
+    QVERIFY(controlNames(session.stateChangesJson("Essai")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SessionTest)

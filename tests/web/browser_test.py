@@ -6,6 +6,7 @@ It says why and skips (exit status 77) when the site could not be built (no
 em++) or the browser cannot start.
 """
 import json
+import math
 import os
 import pathlib
 import shutil
@@ -322,6 +323,162 @@ class BrowserEdition(unittest.TestCase):
         shown_after = self.script("return [...document.querySelectorAll('.window .control')]"
                                   ".filter((e) => e.offsetParent !== null).map((e) => e.id)")
         self.assertEqual(shown_after, shown_before)
+
+    # The canvas checked against the drawing itself, window pixel by window
+    # pixel: lines (Bresenham's, both ends) and pixels rasterised here from
+    # kestrava.ops(), at the canvas's own device pixels per window pixel,
+    # after presses that redraw only part of it and at another window size.
+    CANVAS_CASES = [
+        # (menu item, presses before the first look, presses before the second)
+        ("MLI", [], ["BPMoins", "BPMoins", "BPMoins"]),
+        ("TriToutThyristors", ["BPPlus"], ["BPMoins", "BPMoins", "BPMoins"]),
+        ("Tension", ["BPPlus"], ["BPMoins"]),
+        ("Cycloconvertisseur", [], ["BPPlus"]),
+    ]
+
+    @staticmethod
+    def expected_pixels(ops_text):
+        """Window pixel -> [r, g, b] of the lines and pixels, and the boxes
+        (x0, y0, x1, y1) round the texts, whose glyphs are the browser's."""
+        pixels, boxes = {}, []
+        to_pixel = lambda v: math.floor(v + 0.5)  # noqa: E731
+        for line in ops_text.splitlines():
+            op = json.loads(line)
+            colour = [int(op["color"][k:k + 2], 16) for k in (1, 3, 5)]
+            if op["op"] == "text":
+                boxes.append((op["x"] - 2, op["y"] - 2, op["x"] + 8 * len(op["text"]) + 3, op["y"] + 16))
+                continue
+            if op["op"] == "pset":
+                x1 = x2 = to_pixel(op["x"])
+                y1 = y2 = to_pixel(op["y"])
+            else:
+                x1, y1, x2, y2 = (to_pixel(op[k]) for k in ("x1", "y1", "x2", "y2"))
+            dx, dy = abs(x2 - x1), -abs(y2 - y1)
+            sx, sy = (1 if x1 < x2 else -1), (1 if y1 < y2 else -1)
+            error = dx + dy
+            while True:
+                pixels[f"{x1},{y1}"] = colour
+                if x1 == x2 and y1 == y2:
+                    break
+                if 2 * error >= dy:
+                    error += dy
+                    x1 += sx
+                if 2 * error <= dx:
+                    error += dx
+                    y1 += sy
+        return pixels, boxes
+
+    CANVAS_CHECK = """
+        const [expected, boxes] = arguments;
+        const canvas = document.querySelector('.window:not(.shell) canvas');
+        const width = parseFloat(canvas.style.width), height = parseFloat(canvas.style.height);
+        const scale = canvas.width / width;
+        const start = (i) => Math.floor(i * scale + 0.5);
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const inText = (x, y) => boxes.some(([x0, y0, x1, y1]) => x >= x0 && x <= x1 && y >= y0 && y <= y1);
+        const wrong = [];
+        let drawn = 0;
+        for (let y = 0; y < height; ++y)
+          for (let x = 0; x < width; ++x) {
+            if (inText(x, y)) continue;
+            // The middle of the window pixel's block of device pixels.
+            const cx = Math.floor((start(x) + Math.max(start(x) + 1, start(x + 1)) - 1) / 2);
+            const cy = Math.floor((start(y) + Math.max(start(y) + 1, start(y + 1)) - 1) / 2);
+            const at = (cy * canvas.width + cx) * 4;
+            const shown = [data[at], data[at + 1], data[at + 2], data[at + 3]];
+            const want = expected[x + ',' + y];
+            const ok = want ? shown[3] === 255 && want.every((v, k) => v === shown[k]) : shown[3] === 0;
+            drawn += !!want;
+            if (!ok && wrong.length < 5) wrong.push([x, y, want || 'nothing', shown]);
+          }
+        // Every text shows some of its glyphs.
+        const blank = boxes.filter(([x0, y0, x1, y1]) => {
+          for (let y = start(Math.max(0, y0)); y < start(Math.min(height, y1)); ++y)
+            for (let x = start(Math.max(0, x0)); x < start(Math.min(width, x1)); ++x)
+              if (data[(y * canvas.width + x) * 4 + 3] > 0) return false;
+          return true;
+        });
+        return {scale, wrong, drawn, blank: blank.length};
+    """
+
+    def test_6e_the_canvas_shows_the_drawing_pixel_for_pixel(self):
+        size = self.browser.get_window_size()
+        try:
+            for width, height in ((1024, 768), (820, 700)):
+                self.browser.set_window_size(width, height)
+                for item, first, then in self.CANVAS_CASES:
+                    self.script("kestrava.menu(arguments[0])", item)
+                    for presses in (first, then):
+                        with self.subTest(item=item, size=width, presses=presses):
+                            for button in presses:
+                                self.script("kestrava.press(arguments[0])", button)
+                            pixels, boxes = self.expected_pixels(self.script("return kestrava.ops()"))
+                            result = self.script(self.CANVAS_CHECK, pixels, boxes)
+                            self.assertGreater(result["scale"], 1)
+                            self.assertEqual(result["wrong"], [], f"at {result['scale']} device pixels a pixel")
+                            self.assertGreater(result["drawn"], 50)
+                            self.assertEqual(result["blank"], 0, "texts missing from the canvas")
+        finally:
+            self.browser.set_window_size(size["width"], size["height"])
+
+    # The page refreshes only the controls a step changed: after presses
+    # back and forth, every control shows what a fresh page shows after the
+    # one press that reaches the same setting (texts, visibility, enabled,
+    # screen-reader names and descriptions).
+    REFRESH_CASES = [
+        # (menu item, presses back and forth, the same setting in one press)
+        ("TriToutThyristors", ["BPPlus", "BPMoins", "BPPlus", "BPPlus", "BPMoins"], ["BPPlus"]),
+        ("Triphase", ["BPMoins", "BPPlus", "BPMoins", "BPMoins", "BPPlus"], ["BPMoins"]),
+        ("MLI", ["BPPlus", "BPMoins", "BPMoins", "BPPlus", "BPMoins"], ["BPMoins"]),
+        ("MonoToutThyristors", ["BPPlus", "BPPlus", "BPMoins", "BPMoins", "BPPlus"], ["BPPlus"]),
+    ]
+    CONTROLS_SHOWN = """
+        return [...document.querySelectorAll('.window:not(.shell) .control')].map((e) => [
+          e.id, e.hidden, !!e.disabled, e.value !== undefined ? e.value : e.textContent,
+          e.getAttribute('aria-label'), e.getAttribute('aria-description'), e.alt || null]);
+    """
+
+    # What the page shows against the engine's state (kestrava.state()):
+    # shown or not, the display boxes' texts and names, and the settings in
+    # the oscillograms' name.
+    AGREES_WITH_STATE = """
+        const spoken = (t) => (t || '').replace(/\\s+/g, ' ').trim();
+        const view = document.querySelector('.window:not(.shell)');
+        const wrong = [];
+        const oscillograms = view.querySelector('#Label1').getAttribute('aria-label');
+        for (const c of arguments[0]) {
+          const e = view.querySelector('#' + CSS.escape(c.name));
+          if (!e || c.kind === 'timer') continue;
+          if ((e.closest('[hidden]') === null) !== c.visible) wrong.push(c.name + ' shown ' + !c.visible);
+          if (c.kind !== 'displayBox') continue;
+          const text = (c.text || '').replace(/\\r\\n/g, '\\n');
+          if (e.textContent !== text) wrong.push(c.name + ' shows ' + e.textContent);
+          if (text && !e.getAttribute('aria-label').endsWith(spoken(text))) wrong.push(c.name + ' named ' + e.getAttribute('aria-label'));
+          if (c.visible && ['TextAngle', 'TextVitesse'].includes(c.name) && !oscillograms.includes(spoken(text)))
+            wrong.push('Label1 named ' + oscillograms);
+        }
+        return wrong;
+    """
+
+    def test_6f_controls_show_the_state_after_steps_back_and_forth(self):
+        try:
+            for item, back_and_forth, once in self.REFRESH_CASES:
+                shown = []
+                for presses in (back_and_forth, once):
+                    self.load()
+                    self.script("kestrava.menu(arguments[0])", item)
+                    for button in presses:
+                        self.script("kestrava.press(arguments[0])", button)
+                    shown.append(self.script(self.CONTROLS_SHOWN))
+                    if presses is back_and_forth:
+                        state = json.loads(self.script("return kestrava.state()"))
+                        wrong = self.script(self.AGREES_WITH_STATE, state["controls"])
+                with self.subTest(item=item):
+                    self.assertTrue(shown[0])
+                    self.assertEqual(shown[0], shown[1])
+                    self.assertEqual(wrong, [])
+        finally:
+            self.load()
 
     def test_7_works_offline_after_the_first_visit(self):
         self.wait_for("await navigator.serviceWorker.ready;", "service worker")
