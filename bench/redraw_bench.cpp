@@ -6,6 +6,7 @@
 #include "core/sharedstate.h"
 #include "rectifiers/tristudy.h"
 #include "ui/studyface.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,24 @@ void brakingTick(benchmark::State &state)
     hach->timer()->stop();
 }
 
+// The same redraw with every window zoomed to `percent`: the image is the
+// enlarged window's.
+void zoomedRedraw(benchmark::State &state, const char *item, int percent)
+{
+    Zoom::instance().setPercent(percent);
+    Kestrava &app = program();
+    app.menu()->item(item)->trigger();
+    auto *window = qobject_cast<StudyWindow *>(app.window(app.windowOfItem(item)));
+    QImage image(window->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window->surface().clear();
+        window->Commentaire();
+        paintInto(image, window);
+    }
+    state.counters["operations"] = static_cast<double>(window->surface().operations().size());
+    Zoom::instance().reset();
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(redraw, MonoDoubleNonCommande, "MonoDoubleNonCommande");
@@ -118,6 +137,12 @@ BENCHMARK_CAPTURE(chopperRedraw, Serie, "Serie");
 BENCHMARK_CAPTURE(chopperRedraw, Parallele, "Parallele");
 BENCHMARK_CAPTURE(chopperRedraw, Reversible, "Reversible");
 BENCHMARK(brakingTick);
+BENCHMARK_CAPTURE(zoomedRedraw, MonoToutThyristors_150, "MonoToutThyristors", 150);
+BENCHMARK_CAPTURE(zoomedRedraw, MonoToutThyristors_200, "MonoToutThyristors", 200);
+BENCHMARK_CAPTURE(zoomedRedraw, MonoToutThyristors_300, "MonoToutThyristors", 300);
+BENCHMARK_CAPTURE(zoomedRedraw, MLI_150, "MLI", 150);
+BENCHMARK_CAPTURE(zoomedRedraw, MLI_200, "MLI", 200);
+BENCHMARK_CAPTURE(zoomedRedraw, MLI_300, "MLI", 300);
 
 int main(int argc, char **argv)
 {

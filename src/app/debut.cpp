@@ -9,6 +9,7 @@
 #include "ui/keyboard.h"
 #include "ui/layoutbuilder.h"
 #include "ui/picture.h"
+#include "ui/zoomed.h"
 
 #include <QTimer>
 
@@ -57,7 +58,7 @@ QString Debut::creditsText() { return LayoutBuilder::fromUtf8(CreditsText); }
 void Debut::showCredits()
 {
     m_ok->setVisible(true);
-    m_texteDebut->setFont(Fonts::serif(8, m_texteDebut->font().bold()));
+    Zoomed::setFont(m_texteDebut, Fonts::serif(8, Zoomed::logicalFont(m_texteDebut).bold()));
     setCaption("   Auteur");
     m_texteDebut->setText(creditsText());
     m_texteDebut->setVisible(true);

@@ -6,6 +6,8 @@
 #include "ui/menubarkeyboard.h"
 #include "ui/picture.h"
 #include "ui/toolwindow.h"
+#include "ui/zoomed.h"
+#include "ui/zoomkeys.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,7 +35,7 @@ Menu::Menu(QWidget *parent)
 
     auto *client = new QWidget(this);
     client->setObjectName("MenuClient");
-    client->setFixedSize(LayoutBuilder::clientSize(MenuLayout));
+    Zoomed::setFixedSize(client, LayoutBuilder::clientSize(MenuLayout));
     QPalette p = client->palette();
     p.setColor(QPalette::Window, toQColor(MenuLayout.background));
     client->setPalette(p);
@@ -42,9 +44,15 @@ Menu::Menu(QWidget *parent)
     setCentralWidget(client);
 
     menuBar()->setNativeMenuBar(false);
+    // The menu bar and its menus keep the desktop's font, enlarged by the zoom.
+    Zoomed::setFont(menuBar(), menuBar()->font());
     buildMenuBar();
     setFixedSize(sizeHint());
     centre();
+    ZoomKeys::follow(this, [this](double factor) {
+        Zoomed::apply(this, factor);
+        setFixedSize(sizeHint());
+    });
 
     m_keyboard = new MenuBarKeyboard(menuBar());
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -83,6 +91,7 @@ void Menu::buildMenuBar()
         } else {
             auto *menu = new QMenu(plainCaption(item.caption), container);
             menu->setObjectName(name);
+            Zoomed::setFont(menu, menu->font());
             menu->menuAction()->setObjectName(name);
             if (item.parent.empty())
                 connect(menu, &QMenu::aboutToShow, this, [this, name] { emit titleOpened(name); });
@@ -117,5 +126,6 @@ void Menu::centre()
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    move(area.topLeft() + ToolWindow::centredPosition(area.size(), size(), Centring::Middle));
+    const QPoint centred = area.topLeft() + ToolWindow::centredPosition(area.size(), size(), Centring::Middle);
+    move(Zoomed::keptOnScreen(QRect(centred, size()), area));
 }

@@ -10,6 +10,8 @@
 
 int runKestrava(const std::function<void(Kestrava &)> &started)
 {
+    // The program's settings file: ~/.config/Kestrava/Kestrava.conf.
+    QApplication::setOrganizationName("Kestrava");
     QApplication::setApplicationName("Kestrava");
     QApplication::setQuitOnLastWindowClosed(false);
 

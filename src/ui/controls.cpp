@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "steprepeat.h"
+#include "zoomed.h"
 
 DisplayBox::DisplayBox(QWidget *parent)
     : QLabel(parent)
@@ -12,7 +13,7 @@ DisplayBox::DisplayBox(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
-    setMargin(2);
+    Zoomed::setMargin(this, 2);
 }
 
 void DisplayBox::setText(const QString &text)
@@ -41,6 +42,15 @@ void DisplayBox::setColours(QColor text, QColor background)
     setPalette(p);
 }
 
+QSize ZoomedScrollBar::sizeHint() const
+{
+    const QSize natural = QScrollBar::sizeHint();
+    const double factor = Zoomed::factorOf(this);
+    if (orientation() == Qt::Vertical)
+        return QSize(Zoomed::scaled(natural.width(), factor), natural.height());
+    return QSize(natural.width(), Zoomed::scaled(natural.height(), factor));
+}
+
 QString screenText(const QString &text)
 {
     QString out = text;
@@ -53,7 +63,7 @@ QFrame *makeDisplayFrame(QWidget *parent, const QString &name, QRect geometry)
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::NoFrame);
-    frame->setGeometry(geometry);
+    Zoomed::setGeometry(frame, geometry);
     frame->setFocusPolicy(Qt::NoFocus);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     return frame;
@@ -64,7 +74,7 @@ DisplayBox *makeDisplayBox(QWidget *frame, const QString &name, QRect geometry,
 {
     auto *box = new DisplayBox(frame);
     box->setObjectName(name);
-    box->setGeometry(geometry);
+    Zoomed::setGeometry(box, geometry);
     box->setAlignment(alignment | Qt::AlignTop);
     box->setWordWrap(multiLine);
     return box;
@@ -74,7 +84,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(geometry);
+    Zoomed::setGeometry(button, geometry);
     QPalette p = button->palette();
     p.setColor(QPalette::Button, QColor(192, 192, 192));
     button->setPalette(p);
@@ -87,7 +97,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 QPushButton *makeStepButton(QWidget *parent, const QString &name, const QString &caption, QPoint at)
 {
     QPushButton *button = makeButton(parent, name, caption, QRect(at, QSize(25, 25)));
-    button->setFont(Fonts::sansSerif(18, true));
+    Zoomed::setFont(button, Fonts::sansSerif(18, true));
     return button;
 }
 
@@ -95,7 +105,7 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    frame->setGeometry(geometry);
+    Zoomed::setGeometry(frame, geometry);
     return frame;
 }
 
@@ -110,7 +120,7 @@ SettingFrame makeSettingFrame(QWidget *parent, const SettingFrameNames &names, c
     QFrame *display = makeDisplayFrame(setting.frame, names.displayFrame, QRect(32, 24, 49, 25));
     setting.box = makeDisplayBox(display, names.box, QRect(0, 0, 49, 33), Qt::AlignHCenter, false);
     setting.box->setColours(Qt::black, Qt::white);
-    setting.box->setFont(Fonts::sansSerif(8.25));
+    Zoomed::setFont(setting.box, Fonts::sansSerif(8.25));
     return setting;
 }
 
@@ -139,8 +149,9 @@ QLabel *makeOscillogramFrame(QWidget *parent, QRect geometry)
 {
     auto *label = new QLabel(parent);
     label->setObjectName("Label1");
-    label->setGeometry(geometry);
+    Zoomed::setGeometry(label, geometry);
     label->setFrameShape(QFrame::Box);
+    Zoomed::setLineWidth(label, 1);
     label->setToolTip("Oscillogrammes");
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->lower();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 // A text box the program writes and the user can neither edit nor focus: a
 // text box inside a disabled, borderless frame. Texts keep their "\r\n" line
@@ -25,6 +26,15 @@ public:
 
 private:
     QString m_text;
+};
+
+// A scroll bar as thick as the toolkit makes it, times the zoom: its area
+// makes room for it from its size hint.
+class ZoomedScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    using QScrollBar::QScrollBar;
+    QSize sizeHint() const override;
 };
 
 // A borderless frame holding a display box: it clips the box and keeps input away.

@@ -119,11 +119,32 @@ void rasteriseLine(const PixelTarget &image, int x1, int y1, int x2, int y2, QRg
 
 } // namespace
 
+QSize DrawingSurface::logicalSize() const
+{
+    if (!m_owner)
+        return {};
+    const QSize shown = m_owner->size();
+    return QSize(static_cast<int>(std::lround(shown.width() / m_zoom)),
+                 static_cast<int>(std::lround(shown.height() / m_zoom)));
+}
+
 void DrawingSurface::paint(QPainter &painter, QColor background) const
+{
+    if (m_zoom == 1.0) {
+        paintUnzoomed(painter, background);
+        return;
+    }
+    painter.save();
+    painter.scale(m_zoom, m_zoom);
+    paintUnzoomed(painter, background);
+    painter.restore();
+}
+
+void DrawingSurface::paintUnzoomed(QPainter &painter, QColor background) const
 {
     m_repaintRequested = false;
     if (m_smoothLines) {
-        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(m_owner->size()) : QSizeF()), background);
+        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(logicalSize()) : QSizeF()), background);
         paintSmooth(painter);
         return;
     }
@@ -132,23 +153,53 @@ void DrawingSurface::paint(QPainter &painter, QColor background) const
     const bool pixelPainter = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     const bool plainScale = transform.type() <= QTransform::TxScale && transform.m22() == scale && scale >= 1
                             && scale <= 8 && scale == std::round(scale);
+    const bool uniformScale = transform.type() <= QTransform::TxScale && transform.m22() == scale && scale >= 1;
+    if (pixelPainter && uniformScale && !plainScale && m_owner && m_zoom != 1.0
+        && painter.device()->devicePixelRatio() == 1) {
+        paintLinesOnce(painter, background, scale);
+        return;
+    }
     if (!pixelPainter || !plainScale || !m_owner) {
-        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(m_owner->size()) : QSizeF()), background);
+        painter.fillRect(QRectF(QPointF(0, 0), m_owner ? QSizeF(logicalSize()) : QSizeF()), background);
         paintVector(painter);
         return;
     }
 
     const int s = static_cast<int>(scale);
-    const QSize size = m_owner->size() * s;
-    if (m_cache.size() != size || m_cacheRevision != revision() || m_cacheBackground != background.rgb()) {
+    const QSize size = logicalSize() * s;
+    if (m_cache.size() != size || m_cacheRevision != revision() || m_cacheBackground != background.rgb()
+        || m_cacheScale != s) {
         if (m_cache.size() != size)
             m_cache = QImage(size, QImage::Format_RGB32);
         rasterise(m_cache, s, background);
         m_cache.setDevicePixelRatio(s);
         m_cacheRevision = revision();
         m_cacheBackground = background.rgb();
+        m_cacheScale = s;
     }
     painter.drawImage(QPointF(0, 0), m_cache);
+}
+
+void DrawingSurface::paintLinesOnce(QPainter &painter, QColor background, qreal scale) const
+{
+    // The zoomed window's pixels, on a screen of pixel ratio 1.
+    const QSize size = m_owner->size();
+    if (m_cache.size() != size || m_cacheRevision != revision() || m_cacheBackground != background.rgb()
+        || m_cacheScale != scale) {
+        m_cache = QImage(size, QImage::Format_RGB32);
+        m_cache.fill(background);
+        QPainter picture(&m_cache);
+        picture.scale(scale, scale);
+        paintVector(picture);
+        picture.end();
+        m_cacheRevision = revision();
+        m_cacheBackground = background.rgb();
+        m_cacheScale = scale;
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(QPointF(0, 0), m_cache);
+    painter.restore();
 }
 
 void DrawingSurface::rasterise(QImage &image, int scale, QColor background) const

@@ -41,6 +41,13 @@ public:
     // for a picture turns it off again, so the window on screen keeps its
     // look.
     void setSmoothLines(bool smooth) { m_smoothLines = smooth; }
+
+    // The window's zoom: the drawing keeps its coordinates and is painted
+    // `factor` times larger, at the resolution of the enlarged window (a
+    // line one pixel wide becomes `factor` pixels wide, as at that device
+    // pixel ratio).
+    void setZoom(double factor) { m_zoom = factor; }
+    double zoom() const { return m_zoom; }
     bool smoothLines() const { return m_smoothLines; }
 
 protected:
@@ -48,6 +55,9 @@ protected:
 
 private:
     void measureLineHeight();
+    // The owner's size in the drawing's coordinates.
+    QSize logicalSize() const;
+    void paintUnzoomed(QPainter &painter, QColor background) const;
     void paintVector(QPainter &painter) const;
     void paintSmooth(QPainter &painter) const;
     // The lines, pixels and texts to the painter, in drawing order; `pen`
@@ -56,17 +66,23 @@ private:
     void paintOperations(QPainter &painter, const std::function<QPen(Rgb)> &pen, QPointF offset,
                          bool squarePixels) const;
     void rasterise(QImage &image, int scale, QColor background) const;
+    // At a zoom between the whole steps (125 %, 150 %...) on a screen of
+    // pixel ratio 1: the lines drawn as lines at the zoom, as a printer gets
+    // them, once per change of the drawing into the cached picture.
+    void paintLinesOnce(QPainter &painter, QColor background, qreal scale) const;
 
     QWidget *m_owner;
     QFont m_font;
     bool m_lineHeightMeasured = false;
     mutable bool m_repaintRequested = false;
     bool m_smoothLines = false;
+    double m_zoom = 1.0;
 
     // The drawing rasterised at some scale, and what it was made from.
     mutable QImage m_cache;
     mutable unsigned long long m_cacheRevision = ~0ull;
     mutable QRgb m_cacheBackground = 0;
+    mutable qreal m_cacheScale = 0;
 };
 
 QColor toQColor(Rgb colour);

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "picture.h"
 #include "toolwindow.h"
+#include "zoomed.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,7 +57,7 @@ QPushButton *makeDialogButton(QWidget *parent, const ControlRow &row)
 {
     auto *button = new QPushButton(fromUtf8(row.text), parent);
     button->setObjectName(fromUtf8(row.name));
-    button->setGeometry(toQRect(row.geometry));
+    Zoomed::setGeometry(button, toQRect(row.geometry));
     if (row.defaultButton)
         button->setDefault(true);
     else
@@ -76,7 +77,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, WindowStyle style)
         if (!row.picture.empty()) {
             button->setIcon(row.picture == "printer" ? printerIcon() : QIcon(picturePath(fromUtf8(row.picture))));
             if (row.iconSize)
-                button->setIconSize(QSize(row.iconSize, row.iconSize));
+                Zoomed::setIconSize(button, QSize(row.iconSize, row.iconSize));
         }
         return button;
     }
@@ -97,7 +98,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, WindowStyle style)
     case ControlKind::DisplayBox: {
         DisplayBox *box = makeDisplayBox(parent, name, geometry, alignmentOf(row.align), row.multiLine);
         if (row.margin >= 0)
-            box->setMargin(row.margin);
+            Zoomed::setMargin(box, row.margin);
         box->setColours(toQColor(row.foreground.value_or(Palette::Black)),
                         toQColor(row.background.value_or(Palette::Grey)));
         box->setText(text);
@@ -110,7 +111,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, WindowStyle style)
             return makeOscillogramFrame(parent, geometry);
         auto *label = new QLabel(text, parent);
         label->setObjectName(name);
-        label->setGeometry(geometry);
+        Zoomed::setGeometry(label, geometry);
         label->setAlignment(alignmentOf(row.align) | Qt::AlignTop);
         label->setWordWrap(row.multiLine);
         label->setTextFormat(Qt::PlainText);
@@ -122,8 +123,9 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, WindowStyle style)
     }
     case ControlKind::TextEdit: {
         auto *edit = new QPlainTextEdit(parent);
+        edit->setVerticalScrollBar(new ZoomedScrollBar(Qt::Vertical, edit));
         edit->setObjectName(name);
-        edit->setGeometry(geometry);
+        Zoomed::setGeometry(edit, geometry);
         // Read-only, but the user can scroll, select and copy.
         edit->setReadOnly(true);
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -131,7 +133,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, WindowStyle style)
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(row.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         if (row.tabStop)
-            edit->setTabStopDistance(row.tabStop);
+            Zoomed::setTabStopDistance(edit, row.tabStop);
         if (row.foreground || row.background) {
             QPalette p = edit->palette();
             if (row.background)
@@ -148,7 +150,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, WindowStyle style)
     case ControlKind::LineEdit: {
         auto *edit = new QLineEdit(text, parent);
         edit->setObjectName(name);
-        edit->setGeometry(geometry);
+        Zoomed::setGeometry(edit, geometry);
         if (row.maxLength)
             edit->setMaxLength(row.maxLength);
         return edit;
@@ -175,7 +177,7 @@ void build(QWidget *window, const WindowLayout &layout)
         if (!control)
             continue;
         if (hasFont(row.font))
-            control->setFont(fontOf(row.font));
+            Zoomed::setFont(control, fontOf(row.font));
         if (!row.toolTip.empty())
             control->setToolTip(fromUtf8(row.toolTip));
         if (row.kind == ControlKind::Label && !row.boxed) {

@@ -1,6 +1,8 @@
 // Builds a window's controls from its layout table: one widget per row, named
 // by the row's name, placed in its parent, with its texts, font, colours and
-// first visibility, as the window is designed.
+// first visibility, as the window is designed. Geometries, fonts and icon
+// sizes are the table's multiplied by the program's zoom (zoomed.h); the
+// table itself stays in the window's design units.
 #pragma once
 
 #include "engine/layout.h"

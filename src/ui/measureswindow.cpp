@@ -3,12 +3,16 @@
 #include "oscillogrammenu.h"
 #include "harmonicbarsview.h"
 #include "studyface.h"
+#include "zoomed.h"
+#include "zoomkeys.h"
 
 #include "core/sharedstate.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -100,6 +104,31 @@ public:
 
 } // namespace
 
+QSize MeasuresWindow::sizeAt(double factor, QSize screen)
+{
+    const QSize natural(1180, 960);
+    if (factor == 1.0)
+        return natural;
+    return Zoomed::scaled(natural, factor).boundedTo(screen).expandedTo(natural);
+}
+
+QSize MeasuresWindow::screenSize() const
+{
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry().size() : QSize(1180, 960);
+}
+
+void MeasuresWindow::styleTable(double factor)
+{
+    m_table->setStyleSheet(QStringLiteral("QTableView, QHeaderView { font-size: %1pt; }"
+                                          " QTableView::item { padding: %2px %3px; }"
+                                          " QHeaderView::section:vertical { font-weight: bold; padding: 0 %4px; }")
+                               .arg(ReadingPoints * factor)
+                               .arg(Zoomed::scaled(2, factor))
+                               .arg(Zoomed::scaled(14, factor))
+                               .arg(Zoomed::scaled(10, factor)));
+}
+
 QString MeasuresWindow::entryCaption() { return QStringLiteral("Mesures et harmoniques…"); }
 
 void MeasuresWindow::offerFrom(StudyFace &study)
@@ -126,14 +155,14 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
     setObjectName("Mesures");
     QFont reading = font();
     reading.setPointSizeF(ReadingPoints);
-    setFont(reading);
+    Zoomed::setFont(this, reading);
 
     m_title = new QLabel;
     m_title->setObjectName("TitreMesures");
     QFont titleFont = reading;
     titleFont.setBold(true);
     titleFont.setPointSizeF(ReadingPoints * 1.25);
-    m_title->setFont(titleFont);
+    Zoomed::setFont(m_title, titleFont);
     m_title->setWordWrap(true);
 
     m_noModel = new QLabel(QStringLiteral("Cette étude n'a pas de modèle à ce réglage : pas de mesure."));
@@ -157,10 +186,7 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setMinimumSectionSize(34);
-    m_table->setStyleSheet(QStringLiteral("QTableView, QHeaderView { font-size: %1pt; }"
-                                          " QTableView::item { padding: 2px 14px; }"
-                                          " QHeaderView::section:vertical { font-weight: bold; padding: 0 10px; }")
-                               .arg(ReadingPoints));
+    styleTable(Zoomed::factorOf(this));
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // As tall as its lines, no taller: the chart takes the rest.
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -196,7 +222,14 @@ MeasuresWindow::MeasuresWindow(StudyFace &study)
     layout->addWidget(m_table);
     layout->addLayout(chooserRow);
     layout->addWidget(m_bars, 1);
-    resize(1180, 960);
+    resize(sizeAt(Zoomed::factorOf(this), screenSize()));
+    // The window follows the zoom as the others do; its table's type is a
+    // style sheet of its own.
+    ZoomKeys::follow(this, [this](double factor) {
+        Zoomed::apply(this, factor);
+        styleTable(factor);
+        resize(sizeAt(factor, screenSize()));
+    });
 
     connect(&study, &StudyFace::studyChanged, this, [this] {
         if (isVisible())

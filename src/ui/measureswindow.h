@@ -15,6 +15,7 @@
 
 #include "measures/studymeasures.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <optional>
@@ -39,6 +40,10 @@ public:
 
     // The entry of the oscillogram menu that opens the window.
     static QString entryCaption();
+    // The window's size at the zoom `factor` on a screen of `screen`'s size:
+    // its natural size times the zoom, within the screen, never smaller than
+    // the natural size.
+    static QSize sizeAt(double factor, QSize screen);
     // Adds that entry (Ctrl+M) to the study window's oscillogram menu.
     static void offerFrom(StudyFace &study);
     // The study window's Mesures window, made at the first call.
@@ -60,6 +65,10 @@ public:
 
 private:
     explicit MeasuresWindow(StudyFace &study);
+    // The table's type and padding at the zoom `factor`.
+    void styleTable(double factor);
+    // The room the window has on its screen.
+    QSize screenSize() const;
 
     QWidget *makeReferences();
     QWidget *makeSupplySide();

@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "zoom.h"
+#include "zoomed.h"
+
 namespace {
 // The framed label over the oscillograms, in every study window's table.
 constexpr const char *AreaName = "Label1";
@@ -23,6 +26,10 @@ OscillogramMenu::OscillogramMenu(QWidget *studyWindow)
     , m_menu(std::make_unique<QMenu>())
 {
     m_menu->setObjectName("MenuOscillogrammes");
+    // A window of its own: its type follows the zoom by itself.
+    Zoomed::setFont(m_menu.get(), m_menu->font());
+    connect(&Zoom::instance(), &Zoom::changed, m_menu.get(),
+            [menu = m_menu.get()] { Zoomed::apply(menu, Zoom::instance().factor()); });
     m_menu->setAccessibleName(QStringLiteral("Oscillogrammes"));
     studyWindow->installEventFilter(this);
     // The keyboard's ways to a context menu, wherever the focus is in the window.

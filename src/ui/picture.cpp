@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QSvgRenderer>
 
+#include "zoomed.h"
+
 // The pictures are compiled into the static GUI library; the resource has to
 // be registered by hand once before the first look-up.
 static void initPicturesResource()
@@ -62,6 +64,9 @@ QIcon iconFromPictures(const char *large, const char *small)
     icon.addPixmap(renderIcon(small, 16));
     icon.addPixmap(renderIcon(large, 32));
     icon.addPixmap(renderIcon(large, 64));
+    // Sharp on buttons enlarged by the zoom too (up to three times).
+    icon.addPixmap(renderIcon(large, 96));
+    icon.addPixmap(renderIcon(large, 192));
     return icon;
 }
 
@@ -159,7 +164,7 @@ Picture *createPicture(QWidget *parent, const QString &key, const QString &objec
     ensurePicturesLoaded();
     auto *picture = new Picture(key, parent);
     picture->setObjectName(objectName);
-    picture->move(x, y);
+    Zoomed::setGeometry(picture, QRect(QPoint(x, y), picture->size()));
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "layoutbuilder.h"
 #include "valeur.h"
+#include "zoomed.h"
 
 #include "engine/numberformat.h"
 
@@ -153,9 +154,9 @@ void StudyFace::enabledChanged(const std::string &control, bool enabled)
 void StudyFace::boldChanged(const std::string &control, bool bold)
 {
     if (QWidget *target = widget(control)) {
-        QFont font = target->font();
+        QFont font = Zoomed::logicalFont(target);
         font.setBold(bold);
-        target->setFont(font);
+        Zoomed::setFont(target, font);
     }
 }
 

@@ -32,6 +32,7 @@ public:
     const StudyWindowType *window(const QString &name) const;
     const StudyEntry *entry(const QString &menuItem) const;
     const QList<StudyEntry> &entries() const { return m_entries; }
+    const QList<StudyWindowType> &windows() const { return m_windows; }
 
 private:
     QList<StudyWindowType> m_windows;

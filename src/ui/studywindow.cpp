@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "picture.h"
 #include "printing.h"
+#include "zoomed.h"
 
 #include <QPushButton>
 
@@ -12,8 +13,22 @@ StudyWindow::StudyWindow(const QString &name, QWidget *parent)
     setCaption("Kestrava");
     m_imprimer = makeButton(this, "Imprimer", QString(), QRect(232, 280, 41, 33));
     m_imprimer->setIcon(printerIcon());
-    m_imprimer->setIconSize(QSize(32, 32));
+    Zoomed::setIconSize(m_imprimer, QSize(32, 32));
     m_imprimer->setToolTip("Imprimer");
+}
+
+StudyWindow::NaturalSize::NaturalSize(ToolWindow *window)
+    : m_window(window && window->zoomFactor() != 1.0 ? window : nullptr)
+    , m_factor(window ? window->zoomFactor() : 1.0)
+{
+    if (m_window)
+        m_window->applyZoom(1.0);
+}
+
+StudyWindow::NaturalSize::~NaturalSize()
+{
+    if (m_window)
+        m_window->applyZoom(m_factor);
 }
 
 SharedState &StudyWindow::state()
@@ -32,7 +47,7 @@ void StudyWindow::RazImage() { surface().clear(); }
 
 void StudyWindow::Commentaire() {}
 
-void StudyWindow::placeImprimer(QRect geometry) { m_imprimer->setGeometry(geometry); }
+void StudyWindow::placeImprimer(QRect geometry) { Zoomed::setGeometry(m_imprimer, geometry); }
 
 void StudyWindow::showStudy(bool focusOnImprimer)
 {
@@ -56,10 +71,14 @@ void StudyWindow::printHiding(QWidget *window, const QList<QWidget *> &hide,
 {
     for (QWidget *control : hide)
         control->setVisible(false);
-    if (printHook())
-        printHook()(window);
-    else
-        printWindowImage(window); // a missing or failing printer is ignored
+    {
+        // The page is the window at its natural size whatever the zoom.
+        const NaturalSize natural(qobject_cast<ToolWindow *>(window));
+        if (printHook())
+            printHook()(window);
+        else
+            printWindowImage(window); // a missing or failing printer is ignored
+    }
     for (QWidget *control : showAfter)
         control->setVisible(true);
 }

@@ -41,6 +41,20 @@ public:
     // window at the moment it would be printed. nullptr: the real printer.
     static void setPrintHook(std::function<void(QWidget *)> hook);
 
+    // While it lives, the window is shown at its natural size (a zoom of 1),
+    // as printing and figures want it; then back at its zoom.
+    class NaturalSize {
+    public:
+        explicit NaturalSize(ToolWindow *window);
+        ~NaturalSize();
+        NaturalSize(const NaturalSize &) = delete;
+        NaturalSize &operator=(const NaturalSize &) = delete;
+
+    private:
+        ToolWindow *m_window;
+        double m_factor;
+    };
+
 protected:
     // Prints the window as it is now (through the print hook if one is set).
     void printWindow();

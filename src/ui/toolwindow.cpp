@@ -4,6 +4,9 @@
 #include "fonts.h"
 #include "keyboard.h"
 #include "steprepeat.h"
+#include "zoom.h"
+#include "zoomed.h"
+#include "zoomkeys.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,9 +21,11 @@ ToolWindow::ToolWindow(const QString &name, QSize clientSize, WindowStyle style,
 {
     Accessibility::install();
     setObjectName(name);
-    setFont(Fonts::windowDefault());
-    m_surface.setFont(font());
-    setFixedSize(clientSize);
+    Zoomed::setFont(this, Fonts::windowDefault());
+    // The drawing keeps the table's units; the zoom scales its painting.
+    m_surface.setFont(Fonts::windowDefault());
+    m_surface.setZoom(Zoom::instance().factor());
+    Zoomed::setFixedSize(this, clientSize);
     if (style == WindowStyle::Tool) {
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     } else {
@@ -30,6 +35,14 @@ ToolWindow::ToolWindow(const QString &name, QSize clientSize, WindowStyle style,
     setAttribute(Qt::WA_QuitOnClose, false);
     setBackground(QColor(192, 192, 192));
     centre();
+    ZoomKeys::follow(this, [this](double factor) { applyZoom(factor); });
+}
+
+void ToolWindow::applyZoom(double factor)
+{
+    Zoomed::apply(this, factor);
+    m_surface.setZoom(factor);
+    update();
 }
 
 void ToolWindow::setBackground(QColor colour)
@@ -74,7 +87,8 @@ void ToolWindow::centre()
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    move(area.topLeft() + centredPosition(area.size(), size(), m_centring));
+    const QPoint centred = area.topLeft() + centredPosition(area.size(), size(), m_centring);
+    move(Zoomed::keptOnScreen(QRect(centred, size()), area));
 }
 
 void ToolWindow::closeEvent(QCloseEvent *event)

@@ -1,6 +1,8 @@
 // The base of every window: a fixed client area of the given size, a
 // background colour, a persistent drawing surface painted under the child
-// controls, and centring on the screen when the window is created.
+// controls, and centring on the screen when the window is created. Sizes,
+// fonts and the drawing follow the program's zoom (zoom.h): the window is
+// laid out in its table's units and shown multiplied.
 #pragma once
 
 #include "drawingsurface.h"
@@ -31,6 +33,11 @@ public:
     // it first if the desktop minimized it: the study and information
     // windows have no taskbar entry from which the user could restore them.
     static void bringToFront(QWidget *window);
+
+    // Shows the window and its controls at `factor` times their tables' sizes
+    // (the program's zoom follows by itself; printing asks for 1).
+    void applyZoom(double factor);
+    double zoomFactor() const { return m_surface.zoom(); }
 
     // Where the window goes on a screen of the given size.
     static QPoint centredPosition(QSize screen, QSize window, Centring centring);

@@ -4,6 +4,8 @@
 #include "fonts.h"
 #include "layoutbuilder.h"
 #include "toolwindow.h"
+#include "zoomed.h"
+#include "zoomkeys.h"
 
 #include "core/numbers.h"
 #include "core/sharedstate.h"
@@ -22,8 +24,8 @@ Valeur::Valeur(QWidget *parent)
     setObjectName(LayoutBuilder::fromUtf8(ValeurLayout.name));
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(LayoutBuilder::fromUtf8(ValeurLayout.caption));
-    setFont(Fonts::windowDefault());
-    setFixedSize(LayoutBuilder::clientSize(ValeurLayout));
+    Zoomed::setFont(this, Fonts::windowDefault());
+    Zoomed::setFixedSize(this, LayoutBuilder::clientSize(ValeurLayout));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -38,8 +40,10 @@ Valeur::Valeur(QWidget *parent)
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.topLeft() + ToolWindow::centredPosition(area.size(), size(), ValeurLayout.centring));
+        const QPoint centred = area.topLeft() + ToolWindow::centredPosition(area.size(), size(), ValeurLayout.centring);
+        move(Zoomed::keptOnScreen(QRect(centred, size()), area));
     }
+    ZoomKeys::follow(this);
 }
 
 void Valeur::setQuestion(const QString &caption, const QString &prompt, const QString &defaultText)

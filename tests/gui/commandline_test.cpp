@@ -17,6 +17,10 @@ private slots:
     void otherCommandLinesStartTheProgram();
     void helpListsOptionsAndKeys();
     void versionGivesCopyrightAndLicence();
+    void zoomOption_data();
+    void zoomOption();
+    void wrongZoomIsAUsageError();
+    void helpNamesTheZoom();
 };
 
 void CommandLineTest::answersWithoutOpeningAWindow_data()
@@ -77,6 +81,73 @@ void CommandLineTest::versionGivesCopyrightAndLicence()
         "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>."));
     QVERIFY(kestravaVersionText().contains("NO WARRANTY"));
     QVERIFY(kestravaVersionText().endsWith('\n'));
+}
+
+void CommandLineTest::zoomOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("zoom"); // 0: none given
+    QTest::addColumn<bool>("error");
+    QTest::newRow("none") << QStringList{} << 0 << false;
+    QTest::newRow("100") << QStringList{"--zoom", "100"} << 100 << false;
+    QTest::newRow("300") << QStringList{"--zoom", "300"} << 300 << false;
+    QTest::newRow("175 with =") << QStringList{"--zoom=175"} << 175 << false;
+    QTest::newRow("among Qt's") << QStringList{"-platform", "offscreen", "--zoom", "225"} << 225 << false;
+    QTest::newRow("the last one") << QStringList{"--zoom", "150", "--zoom", "200"} << 200 << false;
+    QTest::newRow("not a step") << QStringList{"--zoom", "130"} << 0 << true;
+    QTest::newRow("below") << QStringList{"--zoom", "75"} << 0 << true;
+    QTest::newRow("above") << QStringList{"--zoom", "325"} << 0 << true;
+    QTest::newRow("a percent sign") << QStringList{"--zoom", "200%"} << 0 << true;
+    QTest::newRow("a word") << QStringList{"--zoom", "grand"} << 0 << true;
+    QTest::newRow("no value") << QStringList{"--zoom"} << 0 << true;
+    QTest::newRow("empty with =") << QStringList{"--zoom="} << 0 << true;
+}
+
+void CommandLineTest::zoomOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, zoom);
+    QFETCH(bool, error);
+    QCOMPARE(commandLineError(arguments).has_value(), error);
+    if (error)
+        return;
+    QVERIFY(!answerCommandLine(arguments));
+    const std::optional<int> given = startOptions(arguments).zoomPercent;
+    QCOMPARE(given.value_or(0), zoom);
+}
+
+void CommandLineTest::wrongZoomIsAUsageError()
+{
+    // Said on the error output with status 2, before any window.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromLocal8Bit(qgetenv("KESTRAVA_BINARY_DIR")) + "/kestrava", {"--zoom", "130"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QString());
+    const QString said = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(said, *commandLineError({"--zoom", "130"}));
+    QVERIFY(said.startsWith("kestrava: --zoom"));
+    QVERIFY(said.contains("'130'"));
+    QVERIFY(said.contains("100 to 300"));
+    QVERIFY(said.endsWith("Try 'kestrava --help' for more information.\n"));
+    // Without a value, the same without a value to quote.
+    const QString noValue = *commandLineError({"--zoom"});
+    QVERIFY(noValue.startsWith("kestrava: --zoom needs a value"));
+    QVERIFY(noValue.contains("100 to 300"));
+}
+
+void CommandLineTest::helpNamesTheZoom()
+{
+    const QString help = kestravaHelpText();
+    for (const char *expected : {"--zoom PERCENT", "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "Kestrava.conf"})
+        QVERIFY2(help.contains(QLatin1String(expected)), expected);
+    QVERIFY(!help.contains("keeps no settings"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
