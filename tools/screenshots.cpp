@@ -6,10 +6,13 @@
 #include "app/kestrava.h"
 #include "app/menu.h"
 #include "core/sharedstate.h"
+#include "ui/measureswindow.h"
 #include "ui/message.h"
+#include "ui/studyface.h"
 #include "ui/valeur.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -102,6 +105,22 @@ int main(int argc, char *argv[])
     // The PWM inverter at 50 %.
     app.choose("MLI");
     ok = save(app.window("Ondul"), dir.filePath("ondul-mli-50.png")) && ok;
+
+    // The Mesures window of the six-thyristor bridge at x = 30 degrees, with
+    // the harmonics of the line current.
+    app.choose("TriToutThyristors");
+    press(app.window("Tri"), "BPPlusBond", 20);
+    press(app.window("Tri"), "BPMoins", 2);
+    if (auto *tri = qobject_cast<StudyFace *>(app.window("Tri"))) {
+        MeasuresWindow &measures = MeasuresWindow::of(*tri);
+        measures.open();
+        measures.traceChooser()->setCurrentText("i1");
+        QApplication::processEvents();
+        ok = save(&measures, dir.filePath("mesures.png")) && ok;
+        measures.close();
+    } else {
+        ok = false;
+    }
 
     // The value dialog asking the supply voltage, over the Tri window.
     app.choose("TriToutThyristors");

@@ -29,6 +29,10 @@ public:
     Study &operator=(const Study &) = delete;
 
     const std::string &name() const { return m_window.name(); }
+    // The menu item that last set this study up ("" before any): the studies
+    // one window shows differ by it alone, and their measurements ask for it.
+    const std::string &menuItem() const { return m_menuItem; }
+    void setMenuItem(const std::string &item) { m_menuItem = item; }
     WindowModel &window() { return m_window; }
     const WindowModel &window() const { return m_window; }
 
@@ -82,6 +86,7 @@ private:
     void timerChanged();
 
     WindowModel m_window;
+    std::string m_menuItem;
     mutable SharedState m_state;
     RecordingCanvas m_ownCanvas;
     Calculator m_calculator;

@@ -39,14 +39,20 @@ StudyFace::StudyFace(std::unique_ptr<Study> study, QWidget *parent)
             m_timer = findChild<QTimer *>(LayoutBuilder::fromUtf8(row.name));
     if (!m_timer)
         m_timer = new QTimer(this);
-    connect(m_timer, &QTimer::timeout, this, [this] { m_study->tick(); });
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_study->tick();
+        emit studyChanged();
+    });
 
     for (const std::string &name : m_study->buttons()) {
         auto *button = findChild<QPushButton *>(QString::fromStdString(name));
         if (!button)
             continue;
         // The engine's own checks (shown, enabled) apply to every face.
-        connect(button, &QPushButton::clicked, this, [this, name] { m_study->press(name); });
+        connect(button, &QPushButton::clicked, this, [this, name] {
+            if (m_study->press(name))
+                emit studyChanged();
+        });
     }
     m_study->setFace(this);
     setDecimalSeparatorSource([] { return QLocale().decimalPoint().toStdString(); });
@@ -70,6 +76,12 @@ void StudyFace::stackImprimerInPlace(const WindowLayout &layout)
     }
     if (listed)
         imprimer()->raise();
+}
+
+void StudyFace::openWith(const std::function<void(Study &)> &setUp)
+{
+    setUp(*m_study);
+    emit studyChanged();
 }
 
 StudyFace::~StudyFace()

@@ -10,6 +10,7 @@
 #include "engine/face.h"
 #include "engine/study.h"
 
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -35,6 +36,9 @@ public:
     // The study's timer: the Timer row of its table ("Timer1"), or an unnamed one.
     QTimer *timer() const { return m_timer; }
 
+    // Sets the study up through a menu entry's set-up, then says so.
+    void openWith(const std::function<void(Study &)> &setUp);
+
     // Face
     void captionChanged(const std::string &caption) override;
     void textChanged(const std::string &control, const std::string &text) override;
@@ -48,6 +52,11 @@ public:
     void timerChanged(int intervalMs) override;
     void calculatorChanged() override;
     Canvas &canvas() override { return surface(); }
+
+signals:
+    // After every set-up, button press and timer tick the study has handled:
+    // whatever shows the study's setting (the measurements) follows it.
+    void studyChanged();
 
 private:
     // Puts Imprimer at its place in the stacking order of the table.

@@ -1,5 +1,7 @@
 #include "studyregistry.h"
 
+#include "measureswindow.h"
+#include "takeaway.h"
 #include "studyface.h"
 
 #include "engine/catalogue.h"
@@ -49,11 +51,19 @@ void addEngineWindow(StudyRegistry &registry, const Catalogue &catalogue, const 
     const StudyKind *kind = catalogue.window(name);
     if (!kind)
         return;
-    registry.addWindow({window, [create = kind->create] { return new StudyFace(create()); }});
+    registry.addWindow({window, [create = kind->create] {
+        auto *face = new StudyFace(create());
+        // Beyond the window's own controls: its measurements, from the
+        // oscillograms' context menu.
+        MeasuresWindow::offerFrom(*face);
+        // Its figure and curves for course documents.
+        TakeAway::offerFrom(*face);
+        return face;
+    }});
     for (const StudyOpening &opening : catalogue.entries()) {
         if (opening.window != name)
             continue;
         registry.addEntry({QString::fromStdString(opening.menuItem), window,
-                           [open = opening.open](StudyWindow &study) { open(static_cast<StudyFace &>(study).study()); }});
+                           [open = opening.open](StudyWindow &study) { static_cast<StudyFace &>(study).openWith(open); }});
     }
 }

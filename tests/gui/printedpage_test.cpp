@@ -3,9 +3,8 @@
 // hidden, controls shown that were not, the focus moved): the capture sees the
 // page, and afterwards the window, its study's model included, and the focus
 // are as before.
-#include "printedpage.h"
+#include "ui/printedpage.h"
 
-#include "exporterror.h"
 
 #include "engine/study.h"
 #include "ui/controls.h"
@@ -124,14 +123,13 @@ void PrintedPageTest::noPageWithoutAShownImprimer()
     try {
         capturePrintedPage(&window, [&](QWidget *) { captured = true; });
         QFAIL("a window whose Imprimer is hidden was printed");
-    } catch (const ExportError &error) {
-        QCOMPARE(error.status, ExportError::Runtime);
-        QVERIFY2(error.message.contains("--whole-window"), qPrintable(error.message));
+    } catch (const CannotPrint &error) {
+        QVERIFY2(error.message.contains("Imprimer is hidden"), qPrintable(error.message));
     }
     QVERIFY(!captured);
     window.imprimer()->setVisible(true);
     window.imprimer()->setEnabled(false);
-    QVERIFY_THROWS_EXCEPTION(ExportError, capturePrintedPage(&window, [&](QWidget *) { captured = true; }));
+    QVERIFY_THROWS_EXCEPTION(CannotPrint, capturePrintedPage(&window, [&](QWidget *) { captured = true; }));
     QVERIFY(!captured);
 }
 

@@ -116,6 +116,7 @@ private slots:
     void calculatorIsReadFromTheState();
     void timerAndLineHeight();
     void windowsKeepTheirSettings();
+    void studyKnowsTheItemThatSetItUp();
     void stateIsWrittenFromTheModel();
     void stateChangesTellOnlyWhatChanged();
 };
@@ -283,6 +284,22 @@ void SessionTest::windowsKeepTheirSettings()
     session.open("EssaiMoteur");
     QCOMPARE(session.study("Essai"), first);
     QCOMPARE(static_cast<SteppingStudy *>(first)->angle, 20);
+}
+
+void SessionTest::studyKnowsTheItemThatSetItUp()
+{
+    // The studies of one window differ by their menu item alone: the
+    // measurements ask the study which one set it up last.
+    const Catalogue catalogue = testCatalogue();
+    Session session(catalogue);
+    session.open("EssaiSimple");
+    Study *study = session.study("Essai");
+    QCOMPARE(study->menuItem(), "EssaiSimple");
+    session.open("EssaiMoteur");
+    QCOMPARE(study->menuItem(), "EssaiMoteur");
+    study->press("BPPlus");
+    QVERIFY(session.select("Essai"));
+    QCOMPARE(study->menuItem(), "EssaiMoteur");
 }
 
 void SessionTest::stateIsWrittenFromTheModel()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +17,11 @@ namespace {
 constexpr double SmallestScale = 0.1;
 constexpr double LargestScale = 10.0;
 constexpr int MostTicks = 100000;
+// Presses of one --press or --sweep step, figures of one --sweep, columns of
+// a handout: enough for any study's range, not enough to run away.
+constexpr int MostPresses = 1000;
+constexpr int MostFigures = 50;
+constexpr int MostColumns = 6;
 
 [[noreturn]] void usageError(const QString &message)
 {
@@ -45,13 +51,68 @@ int parseTicks(const QString &text)
     return ticks;
 }
 
+int parseCount(const QString &option, const QString &what, const QString &text, int most)
+{
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    if (!ok || count < 1 || count > most)
+        usageError(QString("%1 needs %2 from 1 to %3, not %4").arg(option, what).arg(most).arg(quoted(text)));
+    return count;
+}
+
+// BUTTON or BUTTON:N, the presses of --press.
+void appendPresses(QList<Step> &steps, const QString &text)
+{
+    const QStringList parts = text.split(':');
+    if (parts.size() > 2)
+        usageError(QString("--press needs BUTTON or BUTTON:N, not %1").arg(quoted(text)));
+    const int count = parts.size() == 2 ? parseCount("--press", "a number of presses", parts.at(1), MostPresses) : 1;
+    for (int i = 0; i < count; ++i)
+        steps.append({Step::Press, parts.at(0), 0});
+}
+
+// BUTTON:PRESSES:FIGURES, the steps of --sweep: each figure after that many
+// presses of the button.
+void appendSweep(QList<Step> &steps, const QString &text, QString &caption)
+{
+    const QStringList parts = text.split(':');
+    if (parts.size() != 3 || parts.at(0).isEmpty())
+        usageError(QString("--sweep needs BUTTON:PRESSES:FIGURES, not %1").arg(quoted(text)));
+    const int presses = parseCount("--sweep", "a number of presses", parts.at(1), MostPresses);
+    const int figures = parseCount("--sweep", "a number of figures", parts.at(2), MostFigures);
+    for (int figure = 0; figure < figures; ++figure) {
+        for (int i = 0; i < presses; ++i)
+            steps.append({Step::Press, parts.at(0), 0});
+        steps.append({Step::Figure, caption, 0});
+        caption.clear();
+    }
+}
+
 const struct {
     const char *option;
     Output::Format format;
 } outputOptions[] = {
     {"--png", Output::Png}, {"--svg", Output::Svg}, {"--pdf", Output::Pdf},
-    {"--ops", Output::Ops}, {"--state", Output::State},
+    {"--ops", Output::Ops}, {"--state", Output::State}, {"--handout", Output::Handout},
+    {"--measures", Output::MeasuresJson}, {"--samples", Output::Samples},
 };
+
+// The measurements are JSON or CSV by the file's extension; the samples CSV
+// only. Anything else is a usage error rather than a guess.
+Output::Format formatByExtension(const QString &option, Output::Format format, const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (format == Output::MeasuresJson) {
+        if (suffix == "json")
+            return Output::MeasuresJson;
+        if (suffix == "csv")
+            return Output::MeasuresCsv;
+        usageError(QString("%1 writes a .json or a .csv file, not %2").arg(option, quoted(path)));
+    }
+    if (format == Output::Samples && suffix != "csv")
+        usageError(QString("%1 writes a .csv file, not %2").arg(option, quoted(path)));
+    return format;
+}
 
 } // namespace
 
@@ -63,6 +124,10 @@ ExportOptions parseArguments(const QStringList &arguments)
     bool windowChosen = false;
     QStringList outputPaths;
     qint64 totalTicks = 0;
+    // The caption of the next figure, and the option that gave it.
+    QString caption;
+    bool captionPending = false;
+    bool hasFigures = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString option = arguments.at(i);
@@ -92,11 +157,36 @@ ExportOptions parseArguments(const QStringList &arguments)
                 usageError(QString("--window %1: no --menu has opened a window yet").arg(quoted(name)));
             options.steps.append({Step::Window, name, 0});
         } else if (option == "--press" || option == "--calc") {
-            const Step::Kind kind = option == "--press" ? Step::Press : Step::Calc;
             const QString text = value();
             if (!windowChosen)
                 usageError(QString("%1 needs a window: give --menu first").arg(option));
-            options.steps.append({kind, text, 0});
+            if (option == "--press")
+                appendPresses(options.steps, text);
+            else
+                options.steps.append({Step::Calc, text, 0});
+        } else if (option == "--figure" || option == "--sweep") {
+            if (!windowChosen)
+                usageError(QString("%1 needs a window: give --menu first").arg(option));
+            if (option == "--figure") {
+                options.steps.append({Step::Figure, caption, 0});
+                caption.clear();
+            } else {
+                appendSweep(options.steps, value(), caption);
+            }
+            captionPending = false;
+            hasFigures = true;
+        } else if (option == "--caption") {
+            caption = value();
+            captionPending = true;
+        } else if (option == "--title") {
+            options.handoutTitle = value();
+        } else if (option == "--columns") {
+            options.handoutColumns = parseCount(option, "a number of columns", value(), MostColumns);
+        } else if (option == "--handout-area") {
+            const QString area = value();
+            if (area != "oscillograms" && area != "page")
+                usageError(QString("--handout-area needs oscillograms or page, not %1").arg(quoted(area)));
+            options.handoutPages = area == "page";
         } else if (option == "--ticks") {
             const QString text = value();
             const int ticks = parseTicks(text);
@@ -123,7 +213,7 @@ ExportOptions parseArguments(const QStringList &arguments)
                 if (outputPaths.contains(absolute))
                     usageError(QString("%1 is given for two outputs").arg(quoted(path)));
                 outputPaths.append(absolute);
-                options.outputs.append({output.format, path});
+                options.outputs.append({formatByExtension(option, output.format, path), path});
                 known = true;
             }
             if (!known)
@@ -136,6 +226,14 @@ ExportOptions parseArguments(const QStringList &arguments)
             usageError("--list takes no steps and no outputs");
         return options;
     }
+    const bool hasHandout = std::any_of(options.outputs.begin(), options.outputs.end(),
+                                        [](const Output &output) { return output.format == Output::Handout; });
+    if (captionPending)
+        usageError("--caption names the next figure: give --figure or --sweep after it");
+    if (hasFigures && !hasHandout)
+        usageError("--figure and --sweep keep figures for a handout: give --handout FILE.pdf");
+    if (hasHandout && !hasFigures)
+        usageError("--handout needs figures: give --figure or --sweep after the steps of each setting");
     if (options.steps.isEmpty() && options.outputs.isEmpty())
         usageError("nothing to do: give --menu ITEM and some outputs (see --help)");
     if (!options.outputs.isEmpty() && !windowChosen)
@@ -145,7 +243,7 @@ ExportOptions parseArguments(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(R"(Usage: kestrava-export --menu ITEM [STEP]... [OUTPUT]...
+    return QStringLiteral(R"help(Usage: kestrava-export --menu ITEM [STEP]... [OUTPUT]...
   or:  kestrava-export --list
 
 Drives the windows of Kestrava without a display and writes what a window
@@ -169,6 +267,7 @@ Steps, carried out in the order given:
                      (BPPlus, BPMoins, BPPlusBond, BPMoinsBond, BPPlusCouple,
                      BPMoinsCouple, Sens, Freinage, Recommencer, ...). The
                      button must be shown and enabled at that moment.
+                     BUTTON:N clicks it N times (1 to 1000).
   --ticks N          Deliver N ticks of every running timer at once, without
                      waiting (for instance the chopper's braking timer).
   --calc ANSWERS     Click Calcul and answer its questions in order with the
@@ -177,6 +276,17 @@ Steps, carried out in the order given:
                      (caption, prompt, default text, answer) and the result,
                      or the cancellation, is printed on standard output; line
                      breaks of the texts start new lines marked with "| ".
+
+  --figure           Keep the window's figure as it is now for the handout
+                     (see --handout), with its setting written under it: the
+                     text the window shows for it ("x = 30°", "a = 0,5",
+                     "Réglage de la vitesse : 50%"), or "Figure N" when it
+                     shows none.
+  --caption TEXT     Write TEXT under the next figure instead.
+  --sweep BUTTON:PRESSES:FIGURES
+                     FIGURES times: click BUTTON PRESSES times, then keep a
+                     figure (--sweep BPPlus:3:5 is five figures, 30 degrees
+                     apart for a firing delay in steps of 10).
 
 Outputs, any combination, describing the window of the last --menu or
 --window:
@@ -206,6 +316,40 @@ Outputs, any combination, describing the window of the last --menu or
                      Pi and Saisie are the program's), and for every named
                      control of the window its kind, visibility, state and
                      text.
+  --measures FILE    The measurements of the study the window shows, at its
+                     setting, from the continuous model of its traces: JSON
+                     for a .json file, CSV for a .csv file. For each trace
+                     its name, unit, period in ms at a 50 Hz supply (null or
+                     empty where the window states no frequency), mean, RMS,
+                     peak-to-peak ripple, fundamental (peak) and its phase in
+                     degrees, THD as a fraction and harmonics 1 to 50 (peak);
+                     and for the rectifiers and AC controllers the supply
+                     side: line-current THD, displacement, distortion and
+                     power factors. Values are per-unit of the reference the
+                     file states (the supply's RMS phase voltage, E, the mean
+                     load current, V/R). A window without a model (an
+                     information text) is an error.
+  --samples FILE     The model's traces sampled over one period as CSV (a
+                     .csv file): 3601 evenly spaced times from 0 to the
+                     longest of the traces' periods, both ends included (the
+                     shorter periods repeat within it); the time in ms in the
+                     first column ("t (ms)"; "t (periods)" for the choppers,
+                     whose window states no frequency), then one column a
+                     trace headed with its name and unit ("Uc (V)"),
+                     per-unit.
+
+  --handout FILE     One A4 page (PDF, vector) of the figures kept by
+                     --figure and --sweep, as small multiples in a grid, in
+                     the order taken, each with its setting under it, under
+                     the study's title. The grid gives the largest figures
+                     the page allows; a page whose figures would be too small
+                     to read (under 0.16 mm a pixel) is refused.
+  --title TEXT       The handout's title instead of the study's.
+  --columns N        The handout's columns (1 to 6) instead of the tool's
+                     choice.
+  --handout-area AREA
+                     What each figure shows: "oscillograms" (the default)
+                     or "page", the whole printed page with its schematic.
 
 Each file is written completely or not at all.
 
@@ -237,10 +381,22 @@ Freinage, as the whole window with its buttons:
   kestrava-export --menu Parallele --press Freinage --ticks 40 \
       --whole-window --png braking.png
 
+The measurements of the single-phase thyristor bridge at 60 degrees, and its
+traces over one period, for a spreadsheet:
+
+  kestrava-export --menu MonoToutThyristors --press BPMoins:3 \
+      --measures bridge-x60.csv --samples bridge-x60-traces.csv
+
+A handout: the single-phase thyristor bridge at x = 0, 30, ... 150 degrees
+(90 at set-up: nine steps of 10 down, then a figure every three steps up):
+
+  kestrava-export --menu MonoToutThyristors --press BPMoins:9 --figure \
+      --sweep BPPlus:3:5 --handout bridge-handout.pdf
+
 The menu items, their windows and the titles of their studies:
 
   kestrava-export --list
-)");
+)help");
 }
 
 QString versionText()

@@ -13,14 +13,15 @@ struct Step {
         Press, // click a button of the current window
         Ticks, // deliver timer ticks
         Calc,  // run the calculator with scripted answers
+        Figure, // keep the window's figure for the handout
     };
     Kind kind = Menu;
-    QString value; // item, window, button or answers
+    QString value; // item, window, button, answers or the figure's caption
     int ticks = 0;
 };
 
 struct Output {
-    enum Format { Png, Svg, Pdf, Ops, State };
+    enum Format { Png, Svg, Pdf, Ops, State, Handout, MeasuresJson, MeasuresCsv, Samples };
     Format format = Png;
     QString path;
 };
@@ -31,6 +32,11 @@ struct ExportOptions {
     double scale = 1.0;
     // The pictures show the whole window as on screen instead of the page.
     bool wholeWindow = false;
+    // The handout's title (empty: the study's) and columns (0: the tool's
+    // choice); its figures show the oscillograms, or the whole printed page.
+    QString handoutTitle;
+    int handoutColumns = 0;
+    bool handoutPages = false;
     // Print the menu items and their studies instead of carrying out steps.
     bool list = false;
     bool help = false;

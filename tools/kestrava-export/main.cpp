@@ -3,13 +3,15 @@
 
 #include "exporterror.h"
 #include "exportoptions.h"
+#include "measuresoutput.h"
+#include "handout.h"
 #include "outputfiles.h"
-#include "printedpage.h"
 #include "studydriver.h"
 #include "windowdescription.h"
-#include "windowpictures.h"
 
 #include "engine/drawingops.h"
+#include "ui/printedpage.h"
+#include "ui/windowpictures.h"
 #include "ui/toolwindow.h"
 
 #include <QApplication>
@@ -39,15 +41,33 @@ QByteArray picture(const Output &output, QWidget *window, double scale, bool who
         return pdfPicture(window);
     case Output::Ops:
     case Output::State:
+    case Output::MeasuresJson:
+    case Output::MeasuresCsv:
+    case Output::Samples:
+    case Output::Handout:
         break;
     }
     return {};
+}
+
+// The page that printing the window gives, or the tool's error when the window
+// cannot print at this moment.
+void printedPage(QWidget *window, const std::function<void(QWidget *)> &capture)
+{
+    try {
+        capturePrintedPage(window, capture);
+    } catch (const CannotPrint &reason) {
+        throw ExportError{ExportError::Runtime, reason.message + "; --whole-window gives the whole window"};
+    }
 }
 
 QByteArray description(const Output &output, QWidget *window)
 {
     if (output.format == Output::State)
         return windowState(window);
+    if (output.format == Output::MeasuresJson || output.format == Output::MeasuresCsv ||
+        output.format == Output::Samples)
+        return measuresOutput(output, window);
     if (auto *toolWindow = qobject_cast<ToolWindow *>(window))
         return QByteArray::fromStdString(drawingOperations(toolWindow->surface()));
     throw ExportError{ExportError::Runtime,
@@ -58,7 +78,8 @@ QByteArray description(const Output &output, QWidget *window)
 // window as printed, all from one press of Imprimer, unless the whole window
 // is asked for; the descriptions are of the window as it is, after the figures
 // have given it back.
-QList<QByteArray> renderOutputs(const ExportOptions &options, QWidget *window)
+QList<QByteArray> renderOutputs(const ExportOptions &options, QWidget *window,
+                                const QList<HandoutFigure> &figures)
 {
     QList<QByteArray> contents(options.outputs.size());
     const auto renderFigures = [&](QWidget *page) {
@@ -70,16 +91,46 @@ QList<QByteArray> renderOutputs(const ExportOptions &options, QWidget *window)
         if (options.wholeWindow)
             renderFigures(window);
         else
-            capturePrintedPage(window, renderFigures);
+            printedPage(window, renderFigures);
     }
     for (qsizetype i = 0; i < options.outputs.size(); ++i) {
         const Output &output = options.outputs.at(i);
-        if (!isFigure(output))
+        if (output.format == Output::Handout)
+            contents[i] = handoutPdf(figures, options.handoutTitle.isEmpty() ? window->windowTitle()
+                                                                            : options.handoutTitle,
+                                     options.handoutColumns);
+        else if (!isFigure(output))
             contents[i] = description(output, window);
         else if (contents.at(i).isEmpty())
             throw ExportError{ExportError::Runtime, QString("could not render the picture for '%1'").arg(output.path)};
     }
     return contents;
+}
+
+// The window's printed page as it is now, for the handout, with its setting
+// under it unless the command line gave the caption: its oscillogram area, or
+// the whole page.
+HandoutFigure handoutFigure(QWidget *window, const QString &caption, bool wholePage)
+{
+    const QByteArray state = windowState(window);
+    QRect area = wholePage ? QRect() : oscillogramArea(state);
+    if (area.isEmpty())
+        area = QRect(QPoint(0, 0), window->size());
+    HandoutFigure figure;
+    figure.size = area.size();
+    figure.caption = caption.isEmpty() ? settingCaption(state) : caption;
+    try {
+        printedPage(window, [&](QWidget *page) { figure.svg = areaSvg(page, area); });
+    } catch (const ExportError &) {
+        // A window that cannot print at this moment (Imprimer hidden during
+        // the braking) still shows its oscillograms, where no button stands.
+        if (wholePage)
+            throw;
+        figure.svg = areaSvg(window, area);
+    }
+    if (figure.svg.isEmpty())
+        throw ExportError{ExportError::Runtime, "could not render a figure of the handout"};
+    return figure;
 }
 
 int run(const ExportOptions &options)
@@ -93,10 +144,15 @@ int run(const ExportOptions &options)
     driver.check(options.steps);
     OutputFiles files(options.outputs);
 
-    for (const Step &step : options.steps)
-        driver.run(step);
+    QList<HandoutFigure> figures;
+    for (const Step &step : options.steps) {
+        if (step.kind == Step::Figure)
+            figures.append(handoutFigure(driver.currentWindow(), step.value, options.handoutPages));
+        else
+            driver.run(step);
+    }
 
-    files.commit(renderOutputs(options, driver.currentWindow()));
+    files.commit(renderOutputs(options, driver.currentWindow(), figures));
     return 0;
 }
 

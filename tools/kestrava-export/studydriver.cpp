@@ -211,6 +211,9 @@ void StudyDriver::run(const Step &step)
     case Step::Calc:
         calculate(step.value);
         break;
+    case Step::Figure:
+        // The figures are the handout's: the window is only looked at.
+        break;
     }
     settle();
 }

@@ -1,6 +1,4 @@
-#include "printedpage.h"
-
-#include "exporterror.h"
+#include "ui/printedpage.h"
 
 #include "ui/studyface.h"
 #include "ui/studywindow.h"
@@ -70,13 +68,10 @@ void capturePrintedPage(QWidget *window, const std::function<void(QWidget *)> &c
     }
     QPushButton *imprimer = study->imprimer();
     const QString name = window->objectName();
-    const QString whole = QStringLiteral("--whole-window gives the whole window");
     if (!imprimer->isVisibleTo(window))
-        throw ExportError{ExportError::Runtime,
-                          QString("window %1 cannot print at this step (Imprimer is hidden); %2").arg(name, whole)};
+        throw CannotPrint{QString("window %1 cannot print at this step (Imprimer is hidden)").arg(name)};
     if (!imprimer->isEnabledTo(window) || !window->isEnabled())
-        throw ExportError{ExportError::Runtime,
-                          QString("window %1 cannot print at this step (Imprimer is disabled); %2").arg(name, whole)};
+        throw CannotPrint{QString("window %1 cannot print at this step (Imprimer is disabled)").arg(name)};
 
     const ShownControls before(window);
     bool printed = false;
@@ -91,5 +86,5 @@ void capturePrintedPage(QWidget *window, const std::function<void(QWidget *)> &c
     }
     before.restore();
     if (!printed)
-        throw ExportError{ExportError::Runtime, QString("window %1 printed nothing when Imprimer was pressed").arg(name)};
+        throw CannotPrint{QString("window %1 printed nothing when Imprimer was pressed").arg(name)};
 }

@@ -1,4 +1,4 @@
-#include "windowpictures.h"
+#include "ui/windowpictures.h"
 
 #include "ui/printing.h"
 #include "ui/toolwindow.h"
