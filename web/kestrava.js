@@ -45,15 +45,19 @@
   const sprites = new Map();
   let spriteCanvas = null;
   let nextSprite = 0;
+  // Settings come and go, and their texts with them: rather than grow, the
+  // sprites start again, between two drawings.
+  function forgetSpritesIfMany() {
+    if (sprites.size >= 2000) {
+      sprites.clear();
+      engine.forgetSprites();
+    }
+  }
   function textSprite(text, colour, dx, dy, pixels) {
     const key = [text, colour, pixels, dx.toFixed(4), dy.toFixed(4)].join("\x1f");
     let sprite = sprites.get(key);
     if (sprite)
       return sprite;
-    if (sprites.size >= 2000) {  // settings come and go: start again rather than grow
-      sprites.clear();
-      engine.forgetSprites();
-    }
     spriteCanvas = spriteCanvas || document.createElement("canvas");
     const context = spriteCanvas.getContext("2d", { willReadFrequently: true });
     const font = pixelFont({ face: "windowDefault", bold: false });
@@ -416,6 +420,7 @@
       if (!this.pixels)
         return;
       const pixels = this.pixels;
+      forgetSpritesIfMany();
       const places = engine.textPlaces(this.name).slice();  // a copy: the view lasts until the next call
       const texts = places.length ? engine.drawingTexts(this.name).split("\x1f") : [];
       const spots = [];

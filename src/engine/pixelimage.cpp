@@ -250,9 +250,9 @@ PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<Sp
             break;
         text += ops[first].kind == DrawOp::Kind::Text;
     }
-    // The last painting's keys from there on, then this one's.
-    std::vector<Key> &keys = m_newKeys;
-    keys.assign(m_keys.begin() + std::ptrdiff_t(first), m_keys.end());
+    // Aside, the last painting's keys from there on; kept, this one's.
+    std::vector<Key> &lastTail = m_newKeys;
+    lastTail.assign(m_keys.begin() + std::ptrdiff_t(first), m_keys.end());
     m_keys.resize(first);
     for (std::size_t k = first; k < ops.size(); ++k) {
         m_keys.push_back(keyOf(ops[k], text));
@@ -263,7 +263,7 @@ PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<Sp
         std::fill(m_changedTiles.begin(), m_changedTiles.end(), 1);
         m_clip = {0, 0, m_width, m_height};
         rasterise(ops, places, sprites);
-    } else if (first == ops.size() && keys.empty()) {
+    } else if (first == ops.size() && lastTail.empty()) {
         // The same drawing: nothing changed.
     } else if (2 * first < ops.size()) {
         // Most of the drawing changed: clear the tiles the last one set,
@@ -282,11 +282,11 @@ PixelRect PixelImage::paint(const std::vector<DrawOp> &ops, const std::vector<Sp
         for (std::size_t tile = 0; tile < m_setTiles.size(); ++tile)
             m_changedTiles[tile] |= m_setTiles[tile];
     } else {
-        // A tail changed: the tiles where it falls, this time and the last
-        // (`keys` holds the last one's tail now), are all that changed. All
-        // of the drawing is painted again within their bounds.
+        // A tail changed: the tiles where it falls, this time and the last,
+        // are all that changed. All of the drawing is painted again within
+        // their bounds.
         WindowBox tails;
-        for (const Key &key : keys) {
+        for (const Key &key : lastTail) {
             const WindowBox box = boxOf(key);
             markTiles(m_changedTiles, onImage(box));
             tails = tails.united(box);

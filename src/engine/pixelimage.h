@@ -1,6 +1,6 @@
 // The drawing of a window rasterised into an RGBA image at a device-pixel
-// scale, for a face that shows it as one image (the browser page puts it on
-// its canvas with one putImageData). Lines and pixels are rasterised here as
+// scale, for a face that shows it as an image (the browser page puts it on
+// its canvas with putImageData). Lines and pixels are rasterised here as
 // the desktop's picture of the window rasterises them (Bresenham's lines,
 // both ends included, one window pixel as a block of device pixels), so the
 // drawing is sharp at any pixel ratio. Texts need a font: the face renders
@@ -69,10 +69,10 @@ public:
 
     // Paints the drawing: lines, pixels and texts in order (the texts at
     // `places`, one per text of the drawing, in order, each a sprite of
-    // `sprites`). Returns the part of the image that may differ from before,
-    // the only part painted again: where the operations from the first one
-    // that differs from the last painting's, in this painting or the last,
-    // fall.
+    // `sprites`). Returns the bounds of the parts that may differ from
+    // before: the tiles where the operations from the first one that differs
+    // from the last painting's fall, in this painting or the last (or, when
+    // most of the drawing differs, the tiles either painting set).
     PixelRect paint(const std::vector<DrawOp> &ops, const std::vector<SpritePlace> &places,
                     const TextSprites &sprites);
     // The same part as rectangles of whole tiles (runs of tiles along a
@@ -133,7 +133,8 @@ private:
     std::vector<int> m_starts;  // blockStart(i) of the window pixels inside the image
     bool m_wholeChanged = true; // resized or cleared since the last painting
     PixelRect m_clip;           // the part being painted
-    // The last painting's operations.
+    // The last painting's operations (m_newKeys: room for the tail that a
+    // painting replaces).
     std::vector<Key> m_keys, m_newKeys;
     // Per tile, row by row: whether anything may be set in it, and whether
     // this painting changed it.
