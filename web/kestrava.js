@@ -472,6 +472,7 @@
       else if (event.event === "calculator")
         calculator(view);
     }
+    KestravaMeasures.stepped(view);
     return state;
   }
 
@@ -486,6 +487,7 @@
     stage.appendChild(view.root);
     view.fit();
     document.title = "Kestrava — " + KestravaAccessible.spoken(view.root.getAttribute("aria-label"));
+    KestravaMeasures.shown(view);
   }
 
   function open(menuItem) {
@@ -1074,6 +1076,7 @@
     document.getElementById("loading").remove();
     menuBar.build(JSON.parse(engine.menuTree()));
     buildValeur();
+    KestravaMeasures.start({ engine, current: () => current, requireCurrent, separator: decimalSeparator() });
     startSplash();
     window.addEventListener("resize", () => {
       if (current)
