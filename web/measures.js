@@ -613,7 +613,8 @@ const KestravaMeasures = (() => {
       this.noModel.hidden = true;
 
       const table = make("table", { id: "mesures-table" });
-      table.append(make("caption", { textContent: "Mesures des courbes (valeurs pour les références choisies, valeur réduite entre parenthèses)" }));
+      table.append(make("caption", { textContent: "Mesures des courbes" }));
+      table.setAttribute("aria-describedby", "mesures-lecture");
       const head = make("tr", {}, make("th", { scope: "col", textContent: "Courbe" }));
       for (const caption of columns)
         head.append(make("th", { scope: "col", textContent: caption }));
@@ -636,8 +637,10 @@ const KestravaMeasures = (() => {
       this.chart = make("canvas", { id: "mesures-harmoniques" });
       this.chart.setAttribute("role", "img");
 
+      const reading = make("p", { id: "mesures-lecture", className: "lecture",
+        textContent: "Valeurs pour les références choisies ; valeur réduite entre parenthèses." });
       root.append(make("div", { className: "entete" }, title, close), make("div", { className: "haut" }, references, supply),
-        this.noModel, scroller, chooserRow, this.chart);
+        this.noModel, reading, scroller, chooserRow, this.chart);
       root.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
           event.preventDefault();
@@ -771,7 +774,9 @@ const KestravaMeasures = (() => {
       canvas.hidden = !trace;
       if (!trace)
         return;
-      const width = Math.max(200, Math.floor(canvas.parentElement.clientWidth - 2));
+      const room = getComputedStyle(this.element);
+      const width = Math.max(200, Math.floor(this.element.clientWidth - parseFloat(room.paddingLeft) -
+                                             parseFloat(room.paddingRight) - 2));
       const height = Math.round(Math.max(220, Math.min(420, width * 0.55)));
       const pixels = window.devicePixelRatio || 1;
       canvas.width = Math.round(width * pixels);

@@ -1025,6 +1025,43 @@ class BrowserEdition(unittest.TestCase):
         types = self.wait_for("const items = await navigator.clipboard.read(); return items[0].types;", "clipboard")
         self.assertIn("image/png", types)
 
+    def test_10h_the_panel_follows_the_braking_and_fits_a_phone(self):
+        from selenium.webdriver.common.keys import Keys
+        size = self.browser.get_window_size()
+        self.browser.set_window_size(360, 740)
+        try:
+            self.load()
+            self.script("kestrava.menu('Parallele')")
+            self.script("document.getElementById('Imprimer').focus()")
+            self.chord(Keys.CONTROL, "m")
+            panel = self.browser.find_element("id", "mesures")
+            self.assertTrue(panel.is_displayed())
+            shown = lambda: self.script("return document.getElementById('mesures').dataset.json")
+            before = shown()
+            self.assertEqual(before, self.script("return kestrava.measures()"))
+            self.script("kestrava.press('Freinage'); kestrava.ticks(5)")
+            self.assertTrue(shown() != before, "the braking's ticks left the panel as it was")
+            self.assertEqual(shown(), self.script("return kestrava.measures()"))
+            # On the phone the panel and the window share the screen; only the
+            # table scrolls sideways, and it takes the keyboard to do so.
+            layout = self.script("""
+                const panel = document.getElementById('mesures').getBoundingClientRect();
+                const window = document.querySelector('.window:not(.shell)').getBoundingClientRect();
+                const p = document.getElementById('mesures');
+                const scroller = document.querySelector('#mesures .defilement');
+                return {width: innerWidth, panelLeft: panel.left, panelRight: panel.right, panelTop: panel.top,
+                        windowBottom: window.bottom, overflow: p.scrollWidth - p.clientWidth,
+                        scrollerFocusable: scroller.tabIndex === 0,
+                        close: document.getElementById('mesures-fermer').getBoundingClientRect().width};""")
+            self.assertGreaterEqual(layout["panelLeft"], 0)
+            self.assertLessEqual(layout["panelRight"], layout["width"])
+            self.assertLessEqual(layout["windowBottom"], layout["panelTop"] + 1, "the panel hides the window")
+            self.assertLessEqual(layout["overflow"], 0, "the panel is wider than the phone")
+            self.assertTrue(layout["scrollerFocusable"])
+            self.assertGreaterEqual(layout["close"], 24)
+        finally:
+            self.browser.set_window_size(size["width"], size["height"])
+
 if __name__ == "__main__":
     reason = why_not()
     if reason:
