@@ -126,6 +126,7 @@ const KestravaMeasures = (() => {
   // The figure as a list of shapes in window pixels: rectangles, lines,
   // texts and pictures, drawn in order. `drawing` puts the engine's drawing
   // at its place in the order (the canvas is under every control).
+  const measuring = document.createElement("canvas").getContext("2d");
   function figureShapes(view, drawing) {
     const shapes = [{ kind: "rect", x: 0, y: 0, w: view.layout.width, h: view.layout.height,
       fill: view.layout.background || "#C0C0C0" }, drawing];
@@ -149,7 +150,9 @@ const KestravaMeasures = (() => {
         shapes.push({ kind: "box", x: x + 0.5, y: y + 6.5, w: w - 1, h: h - 7, stroke: "#808080" });
         if (text) {
           const caption = textShape(x + 9, y, 0, 12, text, "left");
-          shapes.push({ kind: "textBack", x: x + 7, y, text: caption, fill: style.backgroundColor });
+          measuring.font = font;
+          shapes.push({ kind: "textBack", x: x + 7, y, w: measuring.measureText(text).width + 4, h: 12,
+            fill: style.backgroundColor });
           shapes.push(caption);
         }
         break;
@@ -229,9 +232,8 @@ const KestravaMeasures = (() => {
         context.fillRect(shape.x + shape.w - 2, shape.y, 2, shape.h);
         break;
       case "textBack":
-        context.font = shape.text.font;
         context.fillStyle = shape.fill;
-        context.fillRect(shape.x, shape.y, context.measureText(shape.text.text).width + 4, 12);
+        context.fillRect(shape.x, shape.y, shape.w, shape.h);
         break;
       case "text":
         paintText(context, shape);
@@ -313,8 +315,7 @@ const KestravaMeasures = (() => {
                  `V${shape.y}" fill="none" stroke="#808080" stroke-width="2"/>`);
         break;
       case "textBack":
-        out.push(`<rect x="${shape.x}" y="${shape.y}" width="${shape.text.text.length * 5 + 4}" height="12" ` +
-                 `fill="${shape.fill}"/>`);
+        out.push(`<rect x="${shape.x}" y="${shape.y}" width="${shape.w}" height="${shape.h}" fill="${shape.fill}"/>`);
         break;
       case "text":
         out.push(textSvg(shape));

@@ -972,21 +972,25 @@ class BrowserEdition(unittest.TestCase):
     def test_10f_the_saved_figure_is_the_printed_window_at_twice_its_size(self):
         import struct
         import xml.etree.ElementTree as ElementTree
-        item = "TriToutThyristors"
-        menu = self.context_menu(item)
-        state = self.script("return kestrava.state()")
+        for item, _ in self.MEASURED:
+            with self.subTest(item=item):
+                menu = self.context_menu(item)
+                state, ops = self.script("return [kestrava.state(), kestrava.ops()]")
+                width, height = self.script("const w = document.querySelector('.window:not(.shell)');"
+                                            "return [parseFloat(w.style.width), parseFloat(w.style.height)]")
+                before = self.download_folder()
+                menu.find_element("id", "menu-enregistrer-image").click()
+                self.browser.find_element("id", "enregistrer-png").click()
+                png = self.downloaded(".png", before).read_bytes()
+                self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+                self.assertEqual(struct.unpack(">II", png[16:24]), (2 * width, 2 * height))
+                # Printing hides some controls for the figure; the window keeps them.
+                self.assertEqual(self.script("return [kestrava.state(), kestrava.ops()]"), [state, ops])
+        menu = self.context_menu("TriToutThyristors")
         width, height = self.script("const w = document.querySelector('.window:not(.shell)');"
                                     "return [parseFloat(w.style.width), parseFloat(w.style.height)]")
         before = self.download_folder()
         menu.find_element("id", "menu-enregistrer-image").click()
-        self.browser.find_element("id", "enregistrer-png").click()
-        png = self.downloaded(".png", before).read_bytes()
-        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
-        self.assertEqual(struct.unpack(">II", png[16:24]), (2 * width, 2 * height))
-        # Printing hides some controls for the figure; the window keeps them.
-        self.assertEqual(self.script("return kestrava.state()"), state)
-        before = self.download_folder()
-        self.context_menu(item).find_element("id", "menu-enregistrer-image").click()
         self.browser.find_element("id", "enregistrer-svg").click()
         svg = ElementTree.fromstring(self.downloaded(".svg", before).read_bytes())
         self.assertEqual((float(svg.get("width")), float(svg.get("height"))), (width, height))
