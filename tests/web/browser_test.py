@@ -874,6 +874,11 @@ class BrowserEdition(unittest.TestCase):
         panel = self.browser.find_element("id", "mesures")
         self.assertTrue(panel.is_displayed())
         before = json.loads(self.script("return kestrava.measures()"))
+        headers = self.script("return [...document.querySelectorAll('#mesures-table thead th')]"
+                              ".map((th) => th.scope + ' ' + th.textContent)")
+        self.assertEqual(headers, ["col " + h for h in (
+            "Courbe", "Période", "Moyenne", "Efficace", "Ondulation crête à crête", "Fondamental (crête)",
+            "Phase du fondamental", "THD")])
         self.assert_panel_shows(before, 230)
         supply = self.script("return document.getElementById('mesures-power-factor').textContent")
         self.assertAlmostEqual(float(supply), before["supply"]["power_factor"], delta=0.0005)
