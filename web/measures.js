@@ -286,6 +286,8 @@ const KestravaMeasures = (() => {
       this.chooser = make("select", { id: "ChoixCourbe" });
       this.chooser.addEventListener("change", () => this.choose(this.chooser.value));
       const chooserRow = make("label", { className: "choix" }, "Harmoniques de la courbe : ", this.chooser);
+      this.chooserRow = chooserRow;
+      this.scroller = scroller;
 
       this.chart = make("canvas", { id: "mesures-harmoniques" });
       this.chart.setAttribute("role", "img");
@@ -348,6 +350,7 @@ const KestravaMeasures = (() => {
       this.measures = text ? JSON.parse(text) : null;
       this.element.dataset.json = text;
       this.noModel.hidden = !!this.measures;
+      this.chooserRow.hidden = this.scroller.hidden = !this.measures;
       const traces = this.measures ? this.measures.traces : [];
       this.showReferences(traces);
       this.fillTable(traces);

@@ -1096,6 +1096,27 @@ class BrowserEdition(unittest.TestCase):
         finally:
             self.browser.set_window_size(size["width"], size["height"])
 
+    def test_10i_a_setting_without_a_model_says_so(self):
+        from selenium.webdriver.common.keys import Keys
+        self.load()
+        self.script("kestrava.menu('MLI')")
+        # The PWM inverter stopped (its speed down to 0) has no model.
+        for _ in range(40):
+            if not self.script("return kestrava.measures()") or not self.pressable("BPMoins"):
+                break
+            self.script("kestrava.press('BPMoins')")
+        self.assertEqual(self.script("return [kestrava.measures(), kestrava.samples()]"), ["", ""])
+        self.script("document.getElementById('Imprimer').focus()")
+        self.chord(Keys.CONTROL, "m")
+        self.assertTrue(self.browser.find_element("id", "mesures-pas-de-modele").is_displayed())
+        self.assertEqual(self.panel_rows(), [])
+        self.assertFalse(self.browser.find_element("id", "mesures-harmoniques").is_displayed())
+        # A study with a model, shown next, fills the open panel.
+        self.script("kestrava.menu('Serie')")
+        self.assertFalse(self.browser.find_element("id", "mesures-pas-de-modele").is_displayed())
+        self.assert_panel_shows(json.loads(self.script("return kestrava.measures()")), 230)
+        self.key(Keys.ESCAPE)
+
 if __name__ == "__main__":
     reason = why_not()
     if reason:
