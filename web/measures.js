@@ -182,6 +182,36 @@ const KestravaMeasures = (() => {
       event.preventDefault();
       menu.open(view, byKeyboard ? area.left + 8 : event.clientX, byKeyboard ? area.top + 8 : event.clientY);
     });
+    // A long press of a finger on the oscillograms, for the browsers that
+    // do not make it a context menu themselves.
+    let press = null;
+    const forget = () => {
+      if (press)
+        clearTimeout(press.timer);
+      press = null;
+    };
+    document.addEventListener("pointerdown", (event) => {
+      forget();
+      const view = event.pointerType === "touch" ? studyUnder(event.target) : null;
+      if (!view)
+        return;
+      const area = oscillogramArea(view);
+      if (event.clientX < area.left || event.clientX > area.right || event.clientY < area.top ||
+          event.clientY > area.bottom)
+        return;
+      const x = event.clientX, y = event.clientY;
+      press = { x, y, timer: setTimeout(() => {
+        press = null;
+        if (menu.element.hidden)
+          menu.open(view, x, y);
+      }, 600) };
+    });
+    document.addEventListener("pointermove", (event) => {
+      if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 10)
+        forget();
+    });
+    for (const type of ["pointerup", "pointercancel", "contextmenu"])
+      document.addEventListener(type, forget);
     // Before the menu bar's own F10, which Shift+F10 is not.
     window.addEventListener("keydown", (event) => {
       const view = page.current();

@@ -1117,6 +1117,31 @@ class BrowserEdition(unittest.TestCase):
         self.assert_panel_shows(json.loads(self.script("return kestrava.measures()")), 230)
         self.key(Keys.ESCAPE)
 
+    def test_10j_a_long_press_on_the_oscillograms_opens_the_menu(self):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        from selenium.webdriver.common.actions import interaction
+        self.load()
+        self.script("kestrava.menu('Serie')")
+        cases = [  # where the finger stays, for how long, whether the menu opens
+            ("Label1", 1.0, True),
+            ("Label1", 0.1, False),
+            ("Calcul", 1.0, False),
+        ]
+        for control, seconds, opens in cases:
+            with self.subTest(control=control, seconds=seconds):
+                self.script("document.getElementById('menu-oscillogrammes').hidden = true")
+                box = self.script("const r = document.querySelector('.window:not(.shell) #' + arguments[0])"
+                                  ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]",
+                                  control)
+                actions = ActionBuilder(self.browser, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+                actions.pointer_action.move_to_location(int(box[0]), int(box[1])).pointer_down().pause(seconds)
+                actions.pointer_action.pointer_up()
+                actions.perform()
+                time.sleep(0.8)
+                self.assertEqual(self.script("return !document.getElementById('menu-oscillogrammes').hidden"), opens)
+        self.script("document.getElementById('menu-oscillogrammes').hidden = true")
+
 if __name__ == "__main__":
     reason = why_not()
     if reason:
