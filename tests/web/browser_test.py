@@ -1058,6 +1058,12 @@ class BrowserEdition(unittest.TestCase):
                 self.assertIn(sentence, said)
         types = self.wait_for("const items = await navigator.clipboard.read(); return items[0].types;", "clipboard")
         self.assertIn("image/png", types)
+        # Both formats, as on the desktop, where the browser's clipboard takes SVG.
+        if self.script("return !!(ClipboardItem.supports && ClipboardItem.supports('image/svg+xml'))"):
+            self.assertIn("image/svg+xml", types)
+            svg = self.wait_for("const items = await navigator.clipboard.read();"
+                                "return await (await items[0].getType('image/svg+xml')).text();", "clipboard SVG")
+            self.assertTrue(svg.startswith("<svg"), svg[:80])
 
     def test_10h_the_panel_follows_the_braking_and_fits_a_phone(self):
         from selenium.webdriver.common.keys import Keys
