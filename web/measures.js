@@ -73,8 +73,10 @@ const KestravaMeasures = (() => {
       element.append(child);
     return element;
   }
+
   // ----- the oscillograms' menu -----------------------------------------------------------
 
+  // The desktop's entries, in its order, with its shortcuts.
   const entries = [
     { id: "menu-mesures", caption: "Mesures et harmoniques…", keys: "Control+M", act: (view) => panel.open(view) },
     { id: "menu-copier-image", caption: "Copier l'image", keys: "Control+C", act: (view) => KestravaTakeAway.copyFigure(view) },
@@ -82,6 +84,9 @@ const KestravaMeasures = (() => {
     { id: "menu-enregistrer-courbes", caption: "Enregistrer les courbes (CSV)…", act: (view) => KestravaTakeAway.saveCurves(view) },
   ];
 
+  // One menu for every study window, given to the window it was opened on:
+  // a list of buttons with the roles of a menu, so that screen readers and
+  // the keyboard treat it as the desktop's popup.
   const menu = {
     element: null,
     view: null,
@@ -241,12 +246,22 @@ const KestravaMeasures = (() => {
   const columns = ["Période", "Moyenne", "Efficace", "Ondulation crête à crête", "Fondamental (crête)",
     "Phase du fondamental", "THD"];
 
+  // One panel, showing the study window on screen: built once, filled again
+  // from the engine's JSON at every step, its rows kept while the traces stay
+  // the same so that the chosen line stays chosen. Each study window keeps
+  // its own reference values, as on the desktop.
   const panel = {
     element: null,
     view: null,
     measures: null,
     chosen: "",
-    values: { volts: 230, amperes: 10, ohms: 23 },
+    valuesOfWindows: new Map(),   // window name -> its reference values
+    get values() {
+      const name = this.view ? this.view.name : "";
+      if (!this.valuesOfWindows.has(name))
+        this.valuesOfWindows.set(name, { volts: 230, amperes: 10, ohms: 23 });
+      return this.valuesOfWindows.get(name);
+    },
 
     build() {
       const root = make("section", { id: "mesures", className: "mesures" });
@@ -389,6 +404,9 @@ const KestravaMeasures = (() => {
     },
 
     showReferences(traces) {
+      for (const [key, box] of Object.entries(this.boxes))
+        if (Number(box.input.value) !== this.values[key] && document.activeElement !== box.input)
+          box.input.value = String(this.values[key]);
       const voltage = traces.find((t) => usesVolts(t.unit));
       const current = traces.find((t) => usesAmperes(t.unit));
       const ohms = traces.some((t) => usesOhms(t.unit));

@@ -291,7 +291,7 @@ const KestravaTakeAway = (() => {
     const colour = (n) => "#" + Math.round(n).toString(16).padStart(6, "0");
     const parts = ['<g stroke-linecap="square" font-family="Liberation Sans" font-size="10">'];
     let text = 0;
-    for (let k = 0; k + 5 < numbers.length + 0; k += 6) {
+    for (let k = 0; k + 5 < numbers.length; k += 6) {
       const [kind, x1, y1, x2, y2, c] = numbers.slice(k, k + 6);
       if (kind === 0)
         parts.push(`<line x1="${x1 + 0.5}" y1="${y1 + 0.5}" x2="${x2 + 0.5}" y2="${y2 + 0.5}" stroke="${colour(c)}"/>`);

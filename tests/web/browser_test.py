@@ -920,6 +920,13 @@ class BrowserEdition(unittest.TestCase):
         self.chord(Keys.CONTROL, "a")
         volts.send_keys("400", Keys.TAB)
         self.assert_panel_shows(after, 400)
+        # Each window its own reference values, as on the desktop.
+        self.script("kestrava.menu('MonoToutThyristors')")
+        self.assertEqual(self.script("return document.getElementById('ValeurTension').value"), "230")
+        self.assert_panel_shows(json.loads(self.script("return kestrava.measures()")), 230)
+        self.script("kestrava.menu('TriToutThyristors')")
+        self.assertEqual(self.script("return document.getElementById('ValeurTension').value"), "400")
+        self.assert_panel_shows(json.loads(self.script("return kestrava.measures()")), 400)
         # The chosen trace's bars: choosing another line changes the chart's name.
         names = [t["name"] for t in after["traces"]]
         chart = lambda: self.script("return document.getElementById('mesures-harmoniques').getAttribute('aria-label')")
