@@ -838,17 +838,15 @@ class BrowserEdition(unittest.TestCase):
     # bit: the texts are the same but for those bits.
     def assert_same_numbers_text(self, page, exported):
         """The same text, character for character, but for numbers within 1e-12 of each other
-        (phases in degrees of absent fundamentals aside: see the caller). A THD is the square root
-        of a difference of squares: the last bits of a sine's become about 1e-8, hence 1e-7 there."""
+        (phases in degrees of absent fundamentals aside: see the caller)."""
         import re
         number = re.compile(r"-?\d+(?:\.\d+)?(?:e[-+]?\d+)?")
         self.assertEqual(number.sub("#", page), number.sub("#", exported))
         pairs = list(zip(number.findall(page), number.findall(exported)))
         key = [exported[max(0, m.start() - 20):m.start()] for m in number.finditer(exported)]
         phases = {k for k, before in enumerate(key) if before.endswith('"phase_deg":')}
-        tolerance = [1e-7 if before.endswith('thd":') else 1e-12 for before in key]
         far = [(k, a, b) for k, (a, b) in enumerate(pairs)
-               if k not in phases and abs(float(a) - float(b)) > tolerance[k] * max(1.0, abs(float(b)))]
+               if k not in phases and abs(float(a) - float(b)) > 1e-12 * max(1.0, abs(float(b)))]
         self.assertEqual(far, [])
         if page != exported:
             print(f"  (same text but for {sum(a != b for a, b in pairs)} numbers' last bits)", file=sys.stderr)
