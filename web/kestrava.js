@@ -477,6 +477,7 @@
       else if (event.event === "calculator")
         calculator(view);
     }
+    KestravaMeasures.stepped(view);
     return state;
   }
 
@@ -491,6 +492,7 @@
     stage.appendChild(view.root);
     view.fit();
     document.title = "Kestrava — " + KestravaAccessible.spoken(view.root.getAttribute("aria-label"));
+    KestravaMeasures.shown(view);
   }
 
   function open(menuItem) {
@@ -1079,6 +1081,7 @@
     document.getElementById("loading").remove();
     menuBar.build(JSON.parse(engine.menuTree()));
     buildValeur();
+    KestravaMeasures.start({ engine, current: () => current, requireCurrent, separator: decimalSeparator() });
     startSplash();
     window.addEventListener("resize", () => {
       if (current)

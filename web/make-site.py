@@ -16,7 +16,7 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent
 FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 FONTS = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
          "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"]
-PAGE_FILES = ["index.html", "kestrava.js", "accessible.js", "style.css"]
+PAGE_FILES = ["index.html", "kestrava.js", "accessible.js", "measures.js", "takeaway.js", "style.css", "measures.css"]
 ENGINE_FILES = ["kestrava-engine.js", "kestrava-engine.wasm"]
 
 

@@ -107,6 +107,21 @@ void widenRange(const TracePiece &piece, double &low, double &high)
 
 } // namespace
 
+namespace {
+
+// The THD from the total RMS: the RMS of everything but the mean and the
+// component of RMS value `component`, over that component. The difference of
+// squares is rounding noise for a pure sine (a few ulps of rms², whose root
+// would read as 1e-8): within that noise there is no distortion.
+double distortion(double rms, double mean, double component)
+{
+    const double rest = rms * rms - mean * mean - component * component;
+    const double noise = 16 * std::numeric_limits<double>::epsilon() * rms * rms;
+    return rest <= noise ? 0.0 : std::sqrt(rest) / component;
+}
+
+} // namespace
+
 TraceQuantities measure(const PeriodicTrace &trace)
 {
     TraceQuantities q;
@@ -149,8 +164,7 @@ TraceQuantities measure(const PeriodicTrace &trace)
     if (h1rms < 1e-12 * std::max(1.0, q.rms)) {
         q.thd = std::numeric_limits<double>::quiet_NaN();
     } else {
-        const double rest = q.rms * q.rms - q.mean * q.mean - h1rms * h1rms;
-        q.thd = std::sqrt(std::max(0.0, rest)) / h1rms;
+        q.thd = distortion(q.rms, q.mean, h1rms);
     }
     return q;
 }
@@ -164,8 +178,7 @@ SupplyQuantities supplySide(const TraceQuantities &voltage, const TraceQuantitie
         s.lineCurrentThd = current.thd;
     } else {
         const double h = supplyComponent / std::sqrt(2.0);
-        const double rest = current.rms * current.rms - current.mean * current.mean - h * h;
-        s.lineCurrentThd = h > 0 ? std::sqrt(std::max(0.0, rest)) / h : std::numeric_limits<double>::quiet_NaN();
+        s.lineCurrentThd = h > 0 ? distortion(current.rms, current.mean, h) : std::numeric_limits<double>::quiet_NaN();
     }
     s.displacementFactor = std::cos(current.harmonicPhases[index] - voltage.fundamentalPhase);
     s.distortionFactor = current.rms > 0 ? supplyComponent / std::sqrt(2.0) / current.rms : 0;

@@ -19,6 +19,7 @@
 #include "shell/menulayout.h"
 #include "shell/messagelayout.h"
 #include "shell/valeurlayout.h"
+#include "web/websession.h"
 
 #include <emscripten/bind.h>
 
@@ -28,13 +29,15 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-Session &session()
+Session &webSession()
 {
     static Session theSession(studyCatalogue());
     return theSession;
 }
+
+namespace {
+
+Session &session() { return webSession(); }
 
 std::string &separator()
 {

@@ -115,6 +115,7 @@ private slots:
     void closedForms();
     void valueAtRepeatsThePeriod();
     void noFundamentalGivesNoThd();
+    void aSineHasNoDistortionAtAll();
     void supplyFactorsOfADelayedSquareCurrent();
 };
 
@@ -149,6 +150,32 @@ void TraceQuantitiesTest::valueAtRepeatsThePeriod()
         QCOMPARE(square.valueAt(t), expected);
         QCOMPARE(square.valueAt(t + 4 * Pi), expected);
         QCOMPARE(square.valueAt(t - 6 * Pi), expected);
+    }
+}
+
+// A sine drawn in pieces, as the models build the supply's line voltages,
+// has no harmonic: its THD is 0, not the square root of rounding noise
+// (rms² − h1² is a few ulps, whose root would read as 1e-8).
+void TraceQuantitiesTest::aSineHasNoDistortionAtAll()
+{
+    const struct {
+        const char *name;
+        double amplitude, phase;
+        int pieces;
+    } cases[] = {
+        {"unit sine, one piece", 1, 0, 1},
+        {"line voltage, six pieces", std::sqrt(6.0), -Pi / 2, 6},
+        {"line voltage, twelve pieces", std::sqrt(6.0), Pi / 6, 12},
+        {"phase voltage, three pieces", std::sqrt(2.0), 5 * Pi / 6, 3},
+        {"small sine, twelve pieces", 0.37, 2 * Pi / 3, 12},
+    };
+    for (const auto &c : cases) {
+        std::vector<TracePiece> pieces;
+        for (int k = 0; k < c.pieces; ++k)
+            pieces.push_back(TracePiece::sine(2 * Pi * k / c.pieces, 2 * Pi * (k + 1) / c.pieces, c.amplitude, 1, c.phase));
+        const TraceQuantities q = measure(PeriodicTrace{c.name, "V", 0, 2 * Pi, pieces});
+        QVERIFY2(std::abs(q.fundamental - c.amplitude) < 1e-12, c.name);
+        QVERIFY2(q.thd == 0.0, (std::string(c.name) + ": THD " + std::to_string(q.thd)).c_str());
     }
 }
 

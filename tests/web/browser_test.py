@@ -80,6 +80,12 @@ def start_browser(profile):
         options.add_argument(flag)
     options.binary_location = CHROMIUM
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    # The page's downloads (figures, curves) go where the tests read them.
+    options.add_experimental_option("prefs", {
+        "download.default_directory": str(pathlib.Path(profile) / "downloads"),
+        "download.prompt_for_download": False,
+        "download.directory_upgrade": True,
+    })
     return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
 
 
@@ -775,6 +781,377 @@ class BrowserEdition(unittest.TestCase):
     def timer_active(state):
         timer, = [c for c in json.loads(state)["controls"] if c["name"] == "Timer1"]
         return timer["active"]
+
+    # ----- the measurements panel and the take-away entries -----------------------------
+
+    # A study of each family and the presses that move it off its first setting.
+    MEASURED = [
+        ("TriToutThyristors", ["BPPlus", "BPPlus"]),
+        ("Monophase", ["BPPlus"]),
+        ("Cycloconvertisseur", []),
+        ("Serie", ["BPPlus"]),
+        ("Tension", ["BPPlus"]),
+    ]
+
+    def export_files(self, steps, names):
+        """The files kestrava-export writes for the same steps: --measures x.json, --samples x.csv..."""
+        with tempfile.TemporaryDirectory() as work:
+            arguments = [EXPORT] + steps
+            for option, name in names:
+                arguments += [option, str(pathlib.Path(work) / name)]
+            subprocess.run(arguments, check=True, capture_output=True, text=True,
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C"))
+            return [(pathlib.Path(work) / name).read_bytes().decode("utf-8") for _, name in names]
+
+    def chord(self, modifier, key):
+        """A key pressed with a modifier held, as the user does it."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.browser).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def test_10a_measures_and_samples_are_the_exporters(self):
+        if not EXPORT or not os.path.exists(EXPORT):
+            self.skipTest("kestrava-export is not built: nothing to compare the measurements with")
+        for item, presses in self.MEASURED:
+            with self.subTest(item=item):
+                self.load()
+                self.script("kestrava.menu(arguments[0])", item)
+                steps = ["--menu", item]
+                for button in presses:
+                    self.assertTrue(self.pressable(button), f"{button} cannot be pressed in {item}")
+                    self.script("kestrava.press(arguments[0])", button)
+                    steps += ["--press", button]
+                measures, samples = self.script("return [kestrava.measures(), kestrava.samples()]")
+                self.assertTrue(measures.startswith("{"), measures[:80])
+                self.assertEqual(json.loads(measures)["study"], item)
+                self.assertGreater(len(samples.splitlines()), 3600)
+                expected = self.export_files(steps, [("--measures", "m.json"), ("--samples", "s.csv")])
+                self.assert_same_numbers_text(measures, expected[0])
+                self.assert_same_numbers_text(samples, expected[1])
+                # The phase of a fundamental that is not there (a constant
+                # trace's) is rounding noise: compared only where there is one.
+                for page, exported in zip(json.loads(measures)["traces"], json.loads(expected[0])["traces"]):
+                    if exported["thd"] is not None:
+                        self.assertAlmostEqual(page["phase_deg"], exported["phase_deg"], delta=1e-9)
+
+    # The engine compiled for the browser calls the browser build's sin, cos
+    # and atan2, which may differ from the desktop's C library in the last
+    # bit: the texts are the same but for those bits.
+    def assert_same_numbers_text(self, page, exported):
+        """The same text, character for character, but for numbers within 1e-12 of each other
+        (phases in degrees of absent fundamentals aside: see the caller)."""
+        import re
+        number = re.compile(r"-?\d+(?:\.\d+)?(?:e[-+]?\d+)?")
+        self.assertEqual(number.sub("#", page), number.sub("#", exported))
+        pairs = list(zip(number.findall(page), number.findall(exported)))
+        key = [exported[max(0, m.start() - 20):m.start()] for m in number.finditer(exported)]
+        phases = {k for k, before in enumerate(key) if before.endswith('"phase_deg":')}
+        far = [(k, a, b) for k, (a, b) in enumerate(pairs)
+               if k not in phases and abs(float(a) - float(b)) > 1e-12 * max(1.0, abs(float(b)))]
+        self.assertEqual(far, [])
+        if page != exported:
+            print(f"  (same text but for {sum(a != b for a, b in pairs)} numbers' last bits)", file=sys.stderr)
+
+    def context_menu(self, item):
+        """Opens the study and its oscillograms' menu with a right click on them."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        self.load()
+        self.script("kestrava.menu(arguments[0])", item)
+        area = self.browser.find_element("css selector", ".window:not(.shell) #Label1")
+        ActionChains(self.browser).context_click(area).perform()
+        menu = self.browser.find_element("id", "menu-oscillogrammes")
+        self.assertTrue(menu.is_displayed(), "a right click on the oscillograms opened no menu")
+        return menu
+
+    def panel_rows(self):
+        """The panel's table as the page shows it: per line the trace and its cells' texts and values."""
+        return self.script("""
+            return [...document.querySelectorAll('#mesures-table tbody tr')].map((row) => ({
+              trace: row.cells[0].textContent, header: row.cells[0].tagName + ' ' + row.cells[0].scope,
+              texts: [...row.cells].slice(1).map((c) => c.textContent),
+              perUnit: [...row.cells].slice(2, 6).map((c) => Number(c.dataset.perUnit)),
+              physical: [...row.cells].slice(2, 6).map((c) => Number(c.dataset.physical))}));""")
+
+    def assert_panel_shows(self, measures, volts):
+        rows = self.panel_rows()
+        self.assertEqual([r["trace"] for r in rows], [t["name"] for t in measures["traces"]])
+        for row, trace in zip(rows, measures["traces"]):
+            self.assertEqual(row["header"], "TH row")
+            quantities = [trace[k] for k in ("mean", "rms", "ripple", "fundamental")]
+            self.assertEqual(row["perUnit"], quantities, trace["name"])
+            for text, value in zip(row["texts"][1:5], quantities):
+                # "325.3 V  (1.414·V)": the per-unit value to three decimals beside the volts.
+                shown = float(text.split("(")[1].split("·")[0])
+                self.assertAlmostEqual(shown, value, delta=0.0005 + 1e-12, msg=f"{trace['name']}: {text}")
+                self.assertTrue(text.endswith("·" + trace["unit"] + ")"), text)
+                if trace["unit"] in ("V", "E"):
+                    self.assertAlmostEqual(float(text.split(" ")[0]), value * volts,
+                                           delta=max(0.0005, abs(value * volts) * 5e-4), msg=text)
+            if trace["thd"] is not None:
+                self.assertAlmostEqual(float(row["texts"][6].split(" ")[0]), trace["thd"] * 100, delta=0.05)
+
+    def test_10b_the_panel_opens_from_the_menu_and_follows_every_press(self):
+        from selenium.webdriver.common.keys import Keys
+        self.context_menu("TriToutThyristors")
+        self.browser.find_element("id", "menu-mesures").click()
+        self.assertFalse(self.script("return document.getElementById('menu-oscillogrammes').hidden === false"))
+        panel = self.browser.find_element("id", "mesures")
+        self.assertTrue(panel.is_displayed())
+        before = json.loads(self.script("return kestrava.measures()"))
+        headers = self.script("return [...document.querySelectorAll('#mesures-table thead th')]"
+                              ".map((th) => th.scope + ' ' + th.textContent)")
+        self.assertEqual(headers, ["col " + h for h in (
+            "Courbe", "Période", "Moyenne", "Efficace", "Ondulation crête à crête", "Fondamental (crête)",
+            "Phase du fondamental", "THD")])
+        self.assert_panel_shows(before, 230)
+        supply = self.script("return document.getElementById('mesures-power-factor').textContent")
+        self.assertAlmostEqual(float(supply), before["supply"]["power_factor"], delta=0.0005)
+        self.assertGreater(int(self.script("return document.getElementById('mesures-harmoniques').dataset.operations")),
+                           50, "the harmonic chart drew almost nothing")
+        # A real click on the window's + moves the delay: the panel follows at once.
+        self.browser.find_element("css selector", ".window:not(.shell) #BPPlus").click()
+        after = json.loads(self.script("return kestrava.measures()"))
+        self.assertNotEqual([t["mean"] for t in after["traces"]], [t["mean"] for t in before["traces"]])
+        self.assert_panel_shows(after, 230)
+        # Another supply voltage: the volts follow, the per-unit values stay.
+        volts = self.browser.find_element("id", "ValeurTension")
+        volts.click()
+        self.chord(Keys.CONTROL, "a")
+        volts.send_keys("400", Keys.TAB)
+        self.assert_panel_shows(after, 400)
+        # Each window its own reference values, as on the desktop.
+        self.script("kestrava.menu('MonoToutThyristors')")
+        self.assertEqual(self.script("return document.getElementById('ValeurTension').value"), "230")
+        self.assert_panel_shows(json.loads(self.script("return kestrava.measures()")), 230)
+        self.script("kestrava.menu('TriToutThyristors')")
+        self.assertEqual(self.script("return document.getElementById('ValeurTension').value"), "400")
+        self.assert_panel_shows(json.loads(self.script("return kestrava.measures()")), 400)
+        # The chosen trace's bars: choosing another line changes the chart's name.
+        names = [t["name"] for t in after["traces"]]
+        chart = lambda: self.script("return document.getElementById('mesures-harmoniques').getAttribute('aria-label')")
+        first = chart()
+        self.browser.find_element("css selector", f"#mesures-table tbody tr[data-trace='{names[-1]}'] th").click()
+        self.assertEqual(self.script("return document.getElementById('ChoixCourbe').value"), names[-1])
+        self.assertNotEqual(chart(), first)
+        self.key(Keys.ESCAPE)
+        self.assertFalse(panel.is_displayed())
+
+    def test_10c_the_menu_works_from_the_keyboard(self):
+        from selenium.webdriver.common.keys import Keys
+        self.load()
+        self.script("kestrava.menu('Serie')")
+        self.script("document.getElementById('Imprimer').focus()")
+        cases = [  # keys, then what has the keyboard
+            ((Keys.SHIFT, Keys.F10), "menu-mesures"),
+            ((Keys.ARROW_DOWN,), "menu-copier-image"),
+            ((Keys.ARROW_UP, Keys.ARROW_UP), "menu-enregistrer-courbes"),
+            ((Keys.HOME,), "menu-mesures"),
+            ((Keys.ESCAPE,), "Imprimer"),
+            ((Keys.SHIFT, Keys.F10, Keys.ENTER), "mesures-titre"),
+        ]
+        for keys, expected in cases:
+            if keys[0] == Keys.SHIFT:
+                self.chord(Keys.SHIFT, keys[1])
+                keys = keys[2:]
+            if keys:
+                self.key(*keys)
+            self.assertEqual(self.focused(), expected, keys)
+        self.assertTrue(self.script("return document.getElementById('menu-oscillogrammes').hidden"))
+        self.assertEqual(self.script("return document.getElementById('mesures-titre').textContent"),
+                         "Mesures – " + self.script("return document.querySelector('.window:not(.shell)')"
+                                                   ".getAttribute('aria-label')").strip())
+        self.key(Keys.ESCAPE)
+        self.chord(Keys.CONTROL, "m")
+        self.assertTrue(self.browser.find_element("id", "mesures").is_displayed(), "Ctrl+M opened no panel")
+        self.key(Keys.ESCAPE)
+
+    def test_10d_axe_finds_no_serious_violation_with_the_panel_and_the_menu(self):
+        axe = SOURCE / "tests" / "web" / "node_modules" / "axe-core" / "axe.min.js"
+        if not axe.is_file():
+            self.skipTest("axe-core is missing (cd tests/web && npm install --no-save axe-core)")
+        from selenium.webdriver.common.action_chains import ActionChains
+        self.context_menu("TriToutThyristors")
+        self.browser.find_element("id", "menu-mesures").click()
+        area = self.browser.find_element("css selector", ".window:not(.shell) #Label1")
+        ActionChains(self.browser).context_click(area).perform()
+        self.assertTrue(self.browser.find_element("id", "menu-oscillogrammes").is_displayed())
+        self.assertTrue(self.browser.find_element("id", "mesures").is_displayed())
+        self.script(axe.read_text(encoding="utf-8"))
+        passed, serious = self.wait_for(
+            "const r = await axe.run(document);"
+            "return [r.passes.length, r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')"
+            ".map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))];", "axe")
+        self.assertGreater(passed, 10)
+        self.assertEqual(serious, [])
+
+    def downloaded(self, name_end, before):
+        """The new file of the download folder that ends so, once complete."""
+        folder = pathlib.Path(self.profile) / "downloads"
+        for _ in range(200):
+            found = [p for p in folder.glob("*" + name_end) if p not in before] if folder.is_dir() else []
+            if found and not list(folder.glob("*.crdownload")):
+                return found[0]
+            time.sleep(0.05)
+        self.fail(f"no {name_end} was downloaded")
+
+    def download_folder(self):
+        folder = pathlib.Path(self.profile) / "downloads"
+        return set(folder.glob("*")) if folder.is_dir() else set()
+
+    def test_10e_the_curves_download_is_the_samples(self):
+        menu = self.context_menu("Monophase")
+        before = self.download_folder()
+        menu.find_element("id", "menu-enregistrer-courbes").click()
+        path = self.downloaded(".csv", before)
+        self.assertEqual(path.read_bytes().decode("utf-8"), self.script("return kestrava.samples()"))
+
+    def test_10f_the_saved_figure_is_the_printed_window_at_twice_its_size(self):
+        import struct
+        import xml.etree.ElementTree as ElementTree
+        for item, _ in self.MEASURED:
+            with self.subTest(item=item):
+                menu = self.context_menu(item)
+                state, ops = self.script("return [kestrava.state(), kestrava.ops()]")
+                width, height = self.script("const w = document.querySelector('.window:not(.shell)');"
+                                            "return [parseFloat(w.style.width), parseFloat(w.style.height)]")
+                before = self.download_folder()
+                menu.find_element("id", "menu-enregistrer-image").click()
+                self.browser.find_element("id", "enregistrer-png").click()
+                png = self.downloaded(".png", before).read_bytes()
+                self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+                self.assertEqual(struct.unpack(">II", png[16:24]), (2 * width, 2 * height))
+                # Printing hides some controls for the figure; the window keeps them.
+                self.assertEqual(self.script("return [kestrava.state(), kestrava.ops()]"), [state, ops])
+        menu = self.context_menu("TriToutThyristors")
+        width, height = self.script("const w = document.querySelector('.window:not(.shell)');"
+                                    "return [parseFloat(w.style.width), parseFloat(w.style.height)]")
+        before = self.download_folder()
+        menu.find_element("id", "menu-enregistrer-image").click()
+        self.browser.find_element("id", "enregistrer-svg").click()
+        svg = ElementTree.fromstring(self.downloaded(".svg", before).read_bytes())
+        self.assertEqual((float(svg.get("width")), float(svg.get("height"))), (width, height))
+        lines = sum(1 for line in self.script("return kestrava.ops()").splitlines() if '"op":"line"' in line)
+        self.assertGreater(lines, 0)
+        self.assertEqual(len(svg.findall(".//{http://www.w3.org/2000/svg}line")), lines)
+        # The buttons that printing leaves out are not on the figure: fewer
+        # raised buttons than the window shows.
+        bevels = len(svg.findall(".//{http://www.w3.org/2000/svg}path")) // 2
+        shown_buttons = self.script("return [...document.querySelectorAll('.window:not(.shell) button.control')]"
+                                    ".filter((b) => b.offsetParent !== null).length")
+        self.assertLess(bevels, shown_buttons)
+
+    def test_10g_copying_the_figure_says_so_when_the_browser_refuses(self):
+        from selenium.webdriver.common.keys import Keys
+        self.load()
+        self.script("kestrava.menu('Serie')")
+        cases = [  # what the browser allows, what the page then says
+            ("denied", "n'a pas permis"),
+            ("granted", "dans le presse-papiers"),
+        ]
+        for setting, sentence in cases:
+            with self.subTest(setting=setting):
+                for permission in ("clipboard-write", "clipboard-read"):
+                    self.browser.execute_cdp_cmd("Browser.setPermission", {
+                        "origin": self.server.url.rstrip("/"), "permission": {"name": permission},
+                        "setting": setting})
+                self.script("document.getElementById('mesures-statut').textContent = ''")
+                self.script("document.getElementById('Imprimer').focus()")
+                self.chord(Keys.CONTROL, "c")
+                said = self.wait_for("for (let k = 0; k < 100; ++k) {"
+                                     "  const t = document.getElementById('mesures-statut').textContent;"
+                                     "  if (t) return t; await new Promise((r) => setTimeout(r, 50)); }"
+                                     "return '';", "the page's answer to Ctrl+C")
+                self.assertIn(sentence, said)
+        types = self.wait_for("const items = await navigator.clipboard.read(); return items[0].types;", "clipboard")
+        self.assertIn("image/png", types)
+        # Both formats, as on the desktop, where the browser's clipboard takes SVG.
+        if self.script("return !!(ClipboardItem.supports && ClipboardItem.supports('image/svg+xml'))"):
+            self.assertIn("image/svg+xml", types)
+            svg = self.wait_for("const items = await navigator.clipboard.read();"
+                                "return await (await items[0].getType('image/svg+xml')).text();", "clipboard SVG")
+            self.assertTrue(svg.startswith("<svg"), svg[:80])
+
+    def test_10h_the_panel_follows_the_braking_and_fits_a_phone(self):
+        from selenium.webdriver.common.keys import Keys
+        size = self.browser.get_window_size()
+        self.browser.set_window_size(360, 740)
+        try:
+            self.load()
+            self.script("kestrava.menu('Parallele')")
+            self.script("document.getElementById('Imprimer').focus()")
+            self.chord(Keys.CONTROL, "m")
+            panel = self.browser.find_element("id", "mesures")
+            self.assertTrue(panel.is_displayed())
+            shown = lambda: self.script("return document.getElementById('mesures').dataset.json")
+            before = shown()
+            self.assertEqual(before, self.script("return kestrava.measures()"))
+            self.script("kestrava.press('Freinage'); kestrava.ticks(5)")
+            self.assertTrue(shown() != before, "the braking's ticks left the panel as it was")
+            self.assertEqual(shown(), self.script("return kestrava.measures()"))
+            # On the phone the panel and the window share the screen; only the
+            # table scrolls sideways, and it takes the keyboard to do so.
+            layout = self.script("""
+                const panel = document.getElementById('mesures').getBoundingClientRect();
+                const window = document.querySelector('.window:not(.shell)').getBoundingClientRect();
+                const p = document.getElementById('mesures');
+                const scroller = document.querySelector('#mesures .defilement');
+                return {width: innerWidth, panelLeft: panel.left, panelRight: panel.right, panelTop: panel.top,
+                        windowBottom: window.bottom, overflow: p.scrollWidth - p.clientWidth,
+                        scrollerFocusable: scroller.tabIndex === 0,
+                        close: document.getElementById('mesures-fermer').getBoundingClientRect().width};""")
+            self.assertGreaterEqual(layout["panelLeft"], 0)
+            self.assertLessEqual(layout["panelRight"], layout["width"])
+            self.assertLessEqual(layout["windowBottom"], layout["panelTop"] + 1, "the panel hides the window")
+            self.assertLessEqual(layout["overflow"], 0, "the panel is wider than the phone")
+            self.assertTrue(layout["scrollerFocusable"])
+            self.assertGreaterEqual(layout["close"], 24)
+        finally:
+            self.browser.set_window_size(size["width"], size["height"])
+
+    def test_10i_a_setting_without_a_model_says_so(self):
+        from selenium.webdriver.common.keys import Keys
+        self.load()
+        self.script("kestrava.menu('MLI')")
+        # The PWM inverter stopped (its speed down to 0) has no model.
+        for _ in range(40):
+            if not self.script("return kestrava.measures()") or not self.pressable("BPMoins"):
+                break
+            self.script("kestrava.press('BPMoins')")
+        self.assertEqual(self.script("return [kestrava.measures(), kestrava.samples()]"), ["", ""])
+        self.script("document.getElementById('Imprimer').focus()")
+        self.chord(Keys.CONTROL, "m")
+        self.assertTrue(self.browser.find_element("id", "mesures-pas-de-modele").is_displayed())
+        self.assertEqual(self.panel_rows(), [])
+        self.assertFalse(self.browser.find_element("id", "mesures-harmoniques").is_displayed())
+        # A study with a model, shown next, fills the open panel.
+        self.script("kestrava.menu('Serie')")
+        self.assertFalse(self.browser.find_element("id", "mesures-pas-de-modele").is_displayed())
+        self.assert_panel_shows(json.loads(self.script("return kestrava.measures()")), 230)
+        self.key(Keys.ESCAPE)
+
+    def test_10j_a_long_press_on_the_oscillograms_opens_the_menu(self):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        from selenium.webdriver.common.actions import interaction
+        self.load()
+        self.script("kestrava.menu('Serie')")
+        cases = [  # where the finger stays, for how long, whether the menu opens
+            ("Label1", 1.0, True),
+            ("Label1", 0.1, False),
+            ("Calcul", 1.0, False),
+        ]
+        for control, seconds, opens in cases:
+            with self.subTest(control=control, seconds=seconds):
+                self.script("document.getElementById('menu-oscillogrammes').hidden = true")
+                box = self.script("const r = document.querySelector('.window:not(.shell) #' + arguments[0])"
+                                  ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]",
+                                  control)
+                actions = ActionBuilder(self.browser, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+                actions.pointer_action.move_to_location(int(box[0]), int(box[1])).pointer_down().pause(seconds)
+                actions.pointer_action.pointer_up()
+                actions.perform()
+                time.sleep(0.8)
+                self.assertEqual(self.script("return !document.getElementById('menu-oscillogrammes').hidden"), opens)
+        self.script("document.getElementById('menu-oscillogrammes').hidden = true")
 
 if __name__ == "__main__":
     reason = why_not()
