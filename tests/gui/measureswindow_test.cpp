@@ -379,8 +379,16 @@ void MeasuresWindowTest::screenReadersReadTheTable()
     // The cell's headers name the trace and the quantity.
     QAccessibleTableCellInterface *rmsCell = rms->tableCellInterface();
     QVERIFY(rmsCell);
-    QCOMPARE(rmsCell->rowHeaderCells().value(0)->text(QAccessible::Name), "Uc");
-    QCOMPARE(rmsCell->columnHeaderCells().value(0)->text(QAccessible::Name), "Efficace");
+    QAccessibleInterface *rowHeader = rmsCell->rowHeaderCells().value(0);
+    QAccessibleInterface *columnHeader = rmsCell->columnHeaderCells().value(0);
+    QVERIFY(rowHeader && columnHeader);
+    // Qt makes the header cells anew at each call and hands them over, as a
+    // screen reader's bridge does: the accessibility cache takes them, so
+    // that they go with the table.
+    QAccessible::registerAccessibleInterface(rowHeader);
+    QAccessible::registerAccessibleInterface(columnHeader);
+    QCOMPARE(rowHeader->text(QAccessible::Name), "Uc");
+    QCOMPARE(columnHeader->text(QAccessible::Name), "Efficace");
     QCOMPARE(QAccessible::queryAccessibleInterface(window.voltsBox())->text(QAccessible::Name),
              "Tension efficace du réseau V");
 }
