@@ -1,5 +1,7 @@
 #include "pixelimage.h"
 
+#include "core/linepixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -127,25 +129,7 @@ void PixelImage::line(int x1, int y1, int x2, int y2, std::uint32_t colour)
         fillBlocks(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), colour);
         return;
     }
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        fillBlock(x1, y1, colour);
-        if (x1 == x2 && y1 == y2)
-            return;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x1 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y1 += sy;
-        }
-    }
+    forEachLinePixel(x1, y1, x2, y2, [&](int x, int y) { fillBlock(x, y, colour); });
 }
 
 // The sprite over what is drawn already, as a canvas draws a text over it.

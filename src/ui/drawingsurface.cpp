@@ -2,6 +2,8 @@
 
 #include "accessibility.h"
 
+#include "core/linepixels.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -96,25 +98,7 @@ void plot(const PixelTarget &image, int x, int y, QRgb colour)
 // Bresenham's line, both ends included.
 void rasteriseLine(const PixelTarget &image, int x1, int y1, int x2, int y2, QRgb colour)
 {
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        plot(image, x1, y1, colour);
-        if (x1 == x2 && y1 == y2)
-            return;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x1 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y1 += sy;
-        }
-    }
+    forEachLinePixel(x1, y1, x2, y2, [&](int x, int y) { plot(image, x, y, colour); });
 }
 
 } // namespace
