@@ -11,6 +11,7 @@
 #include "engine/recordingface.h"
 #include "engine/study.h"
 #include "measures/choppermodels.h"
+#include "calculatorresult.h"
 #include "modelpixels.h"
 
 #include <QtTest>
@@ -54,20 +55,6 @@ DrawnTraces drawnBands(const RecordingCanvas &canvas, bool series)
     return traces;
 }
 
-double calculatorResult(const std::string &item, const std::vector<std::string> &answers)
-{
-    const Catalogue &catalogue = studyCatalogue();
-    const StudyOpening *entry = catalogue.entry(item);
-    std::unique_ptr<Study> study = catalogue.window(entry->window)->create();
-    RecordingFace face(*study);
-    entry->open(*study);
-    face.scriptAnswers(answers);
-    study->press("Calcul");
-    if (face.results().size() != 1)
-        qFatal("no result from the calculator of %s", item.c_str());
-    const std::string &text = face.results().front();
-    return std::stod(text.substr(text.rfind('\n') + 1));
-}
 
 } // namespace
 
